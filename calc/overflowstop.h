@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace calc {
+
+// Raised by a trapping operation whose exact result does not fit its width.
+// Nothing in the computations catches it: it leaves every recursive level and
+// the event that started the computation, and the program reports it as
+// error 6 (arithmetic overflow) before it ends.
+class OverflowStop : public std::overflow_error {
+public:
+    static constexpr int errorNumber = 6;
+
+    OverflowStop();
+
+    int number() const noexcept { return errorNumber; }
+};
+
+// Kept out of line so that the trapping operations inline to a compare and a
+// branch, with the throw on a cold path.
+[[noreturn]] void raiseOverflowStop();
+
+} // namespace calc
