@@ -16,6 +16,7 @@ qt6-translations-l10n
 fonts-liberation2
 xvfb
 xauth
+libxcb1-dev
 xdotool
 imagemagick
 "

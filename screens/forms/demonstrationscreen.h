@@ -1,0 +1,31 @@
+#pragma once
+
+#include "numberkinds.h"
+#include "screen.h"
+
+#include <string>
+
+class QScrollBar;
+
+// What the six demonstration screens share: "Regresar" (Command1(6)) and the
+// close box return to the menu, and every move of a scroll bar runs the
+// screen's Change. Load writes " 1" into each text box, the number 1 in its
+// padded form; Change writes the plain forms.
+class DemonstrationScreen : public toolkit::Screen {
+    Q_OBJECT
+
+public:
+    DemonstrationScreen(toolkit::Navigator &navigator, const QString &caption,
+                        const std::vector<toolkit::ControlSpec> &table);
+
+    void load() override;
+    void unload() override;
+
+    // The Change of the screen's scroll bars: reads them, computes, and only
+    // then writes the texts.
+    virtual void change() = 0;
+
+protected:
+    calc::Int16 scrollValue(const QString &name) const;
+    void setText(const QString &name, const std::string &text);
+};

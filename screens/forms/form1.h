@@ -1,0 +1,14 @@
+#pragma once
+
+#include "screen.h"
+
+// The title screen: the emblem and name of the institution, the program's
+// title word, "Salir" to end the program and "Continuar" to go on to the menu.
+class Form1 : public toolkit::Screen {
+    Q_OBJECT
+
+public:
+    explicit Form1(toolkit::Navigator &navigator);
+
+    void unload() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "demonstrationscreen.h"
+
+// The recursive power: a base and an exponent, each from 1 to 5.
+class Form5 : public DemonstrationScreen {
+    Q_OBJECT
+
+public:
+    explicit Form5(toolkit::Navigator &navigator);
+
+    void change() override;
+};

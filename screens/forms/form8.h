@@ -1,0 +1,15 @@
+#pragma once
+
+#include "demonstrationscreen.h"
+
+// The Towers of Hanoi: every move that carries 1 to 10 discs from peg A to
+// peg C over peg B, one line per move.
+class Form8 : public DemonstrationScreen {
+    Q_OBJECT
+
+public:
+    explicit Form8(toolkit::Navigator &navigator);
+
+    void load() override;
+    void change() override;
+};

@@ -1,0 +1,111 @@
+#include "controls.h"
+
+#include "multilinetextbox.h"
+#include "picture.h"
+#include "scrollbar.h"
+
+#include <QButtonGroup>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace toolkit {
+
+QString controlName(const ControlSpec &spec)
+{
+    QString name = QString::fromLatin1(spec.name);
+    if (spec.index >= 0)
+        name += QStringLiteral("(%1)").arg(spec.index);
+    return name;
+}
+
+namespace {
+
+void applyFont(QWidget *control, double pointSize)
+{
+    if (pointSize <= 0)
+        return;
+    QFont font(QString::fromLatin1(fontFace));
+    // The int constructor would turn 13.5 into 13.
+    font.setPointSizeF(pointSize);
+    font.setWeight(QFont::Normal);
+    control->setFont(font);
+}
+
+QWidget *create(const ControlSpec &spec, QWidget *screen, const QIcon &picture)
+{
+    const QString caption = QString::fromUtf8(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto *label = new QLabel(caption, screen);
+        label->setWordWrap(true);
+        label->setAlignment(spec.alignment | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::Button: {
+        auto *button = new QPushButton(caption, screen);
+        // Outside a dialog a button ignores Enter unless it is auto-default;
+        // no button is a screen-wide default.
+        button->setAutoDefault(true);
+        button->setDefault(false);
+        return button;
+    }
+    case ControlKind::ScrollBar:
+        return new ScrollBar(spec.minimum, spec.maximum, spec.smallChange, spec.largeChange,
+                             screen);
+    case ControlKind::TextBox:
+        return new QLineEdit(screen);
+    case ControlKind::MultiLineTextBox:
+        return new MultiLineTextBox(screen);
+    case ControlKind::Image:
+        return new Picture(picture, screen);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Controls::Controls(QWidget *screen, const std::vector<ControlSpec> &table, const QIcon &picture)
+{
+    std::vector<const ControlSpec *> byTabIndex;
+    for (const ControlSpec &spec : table) {
+        QWidget *control = create(spec, screen, picture);
+        const QString name = controlName(spec);
+        control->setObjectName(name);
+        control->setGeometry(pixels(spec.place));
+        applyFont(control, spec.pointSize);
+        widgets_.insert(name, control);
+
+        if (spec.kind == ControlKind::Button && spec.index >= 0) {
+            const QString arrayName = QString::fromLatin1(spec.name);
+            QButtonGroup *&group = buttonArrays_[arrayName];
+            if (!group) {
+                group = new QButtonGroup(screen);
+                group->setObjectName(arrayName);
+            }
+            group->addButton(static_cast<QPushButton *>(control), spec.index);
+        }
+        if (spec.tabIndex >= 0)
+            byTabIndex.push_back(&spec);
+    }
+
+    std::sort(byTabIndex.begin(), byTabIndex.end(),
+              [](const ControlSpec *a, const ControlSpec *b) { return a->tabIndex < b->tabIndex; });
+    for (const ControlSpec *spec : byTabIndex) {
+        QWidget *control = widgets_.value(controlName(*spec));
+        if (control->focusPolicy() & Qt::TabFocus)
+            tabOrder_.push_back(control);
+    }
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+QWidget *Controls::widget(const QString &name) const
+{
+    return widgets_.value(name);
+}
+
+} // namespace toolkit

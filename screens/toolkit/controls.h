@@ -1,0 +1,66 @@
+#pragma once
+
+#include "twips.h"
+
+#include <QHash>
+#include <QString>
+#include <Qt>
+
+#include <vector>
+
+class QButtonGroup;
+class QIcon;
+class QWidget;
+
+namespace toolkit {
+
+enum class ControlKind { Label, Button, ScrollBar, TextBox, MultiLineTextBox, Image };
+
+// One row of a screen's control table: what the control is, where it stands
+// in twips, and the few settings the screens give their controls.
+struct ControlSpec {
+    ControlKind kind;
+    const char *name;      // "Label1", "HScroll1", ...
+    int index = -1;        // index within the control array of that name; -1 outside one
+    const char *caption = "";
+    Twips place = {};
+    int tabIndex = -1;     // -1: the control has none (an image)
+    double pointSize = 0;  // 0: the toolkit's default font
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int minimum = 0;       // scroll bars only
+    int maximum = 0;
+    int smallChange = 1;
+    int largeChange = 1;
+};
+
+// The object name that tests and screen readers find a control by: the name,
+// with its index in brackets for a member of a control array ("Label1(0)").
+QString controlName(const ControlSpec &spec);
+
+// The face every font of the screens asks for; the program maps it onto a
+// metric-compatible face at start.
+inline constexpr char fontFace[] = "MS Sans Serif";
+
+// The controls of one screen, created from its table and kept by name. Button
+// arrays become button groups whose ids are the indexes.
+class Controls {
+public:
+    Controls(QWidget *screen, const std::vector<ControlSpec> &table, const QIcon &picture);
+
+    QWidget *widget(const QString &name) const;
+    template <typename Widget>
+    Widget *get(const QString &name) const { return static_cast<Widget *>(widget(name)); }
+
+    QButtonGroup *buttonArray(const QString &name) const { return buttonArrays_.value(name); }
+
+    // The focusable controls in tab order; the first takes the focus when the
+    // screen first shows.
+    const std::vector<QWidget *> &tabOrder() const { return tabOrder_; }
+
+private:
+    QHash<QString, QWidget *> widgets_;
+    QHash<QString, QButtonGroup *> buttonArrays_;
+    std::vector<QWidget *> tabOrder_;
+};
+
+} // namespace toolkit

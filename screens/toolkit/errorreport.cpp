@@ -1,0 +1,57 @@
+#include "errorreport.h"
+
+#include "overflowstop.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace toolkit {
+
+QString errorMessage(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const calc::OverflowStop &stop) {
+        return QStringLiteral("Error %1 en tiempo de ejecución:\n\nDesbordamiento.")
+            .arg(stop.number());
+    } catch (const std::exception &other) {
+        return QStringLiteral("Error en tiempo de ejecución:\n\n%1")
+            .arg(QString::fromUtf8(other.what()));
+    } catch (...) {
+        return QStringLiteral("Error en tiempo de ejecución.");
+    }
+}
+
+namespace {
+
+bool reporting = false;
+
+void reportAndEnd(std::exception_ptr error) noexcept
+{
+    // An error raised while the box is up (by an event it lets through)
+    // ends the program the same way without a second box; so does a failure
+    // of the report itself, which must not escape into Qt either.
+    if (!reporting) {
+        reporting = true;
+        try {
+            QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
+                                  errorMessage(error));
+        } catch (...) {
+        }
+        reporting = false;
+    }
+    QCoreApplication::exit(errorExitStatus);
+}
+
+} // namespace
+
+void runHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        reportAndEnd(std::current_exception());
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace toolkit {
+
+// Every event handler of the screens runs through here: this is where an
+// error that escapes a handler (the overflow stop above all) is caught, before
+// it could cross one of Qt's own frames. It is reported in a modal message
+// box and the program then ends with exit status 1.
+void runHandler(const std::function<void()> &handler);
+
+// The message shown for an error that escaped a handler.
+QString errorMessage(std::exception_ptr error);
+
+// The exit status of a program ended by an error.
+constexpr int errorExitStatus = 1;
+
+} // namespace toolkit

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+
+namespace toolkit {
+
+// A multi-line text box with a vertical scroll bar. Its text is read and
+// written whole, and a line break in it is a carriage return followed by a
+// line feed, as in the texts the program writes. Tab moves the focus on
+// rather than typing a tab.
+class MultiLineTextBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit MultiLineTextBox(QWidget *parent);
+
+    QString text() const;
+    void setText(const QString &text);
+};
+
+} // namespace toolkit

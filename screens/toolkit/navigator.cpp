@@ -1,0 +1,93 @@
+#include "navigator.h"
+
+#include "errorreport.h"
+#include "screen.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace toolkit {
+
+namespace {
+
+std::size_t slot(Form form)
+{
+    return static_cast<std::size_t>(form) - 1;
+}
+
+void centreOnDisplay(QWidget &window)
+{
+    const QScreen *display = QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    QRect area = window.geometry();
+    area.moveCenter(display->availableGeometry().center());
+    window.move(area.topLeft());
+}
+
+} // namespace
+
+Navigator::Navigator(Factory factory)
+    : factory_(std::move(factory))
+{
+}
+
+Navigator::~Navigator() = default;
+
+void Navigator::start()
+{
+    show(Form::Form1);
+}
+
+Screen &Navigator::screenToShow(Form form, bool &created)
+{
+    std::unique_ptr<Screen> &screen = screens_[slot(form)];
+    created = !screen;
+    if (created) {
+        screen = factory_(form, *this);
+        screen->load();
+    }
+    return *screen;
+}
+
+void Navigator::show(Form form)
+{
+    if (ended_)
+        return;
+    if (visible_)
+        visible_->hide();
+    bool created = false;
+    Screen &next = screenToShow(form, created);
+    if (created) {
+        centreOnDisplay(next);
+        next.focusFirstControl();
+    }
+    visible_ = &next;
+    next.show();
+    next.raise();
+    // Without a window manager nothing else would give it the keyboard.
+    next.activateWindow();
+}
+
+void Navigator::returnToMenu()
+{
+    show(Form::Form2);
+}
+
+void Navigator::endProgram()
+{
+    ended_ = true;
+    for (const auto &screen : screens_)
+        if (screen)
+            screen->hide();
+    visible_ = nullptr;
+    QCoreApplication::exit(0);
+}
+
+Screen *Navigator::screen(Form form) const
+{
+    return screens_[slot(form)].get();
+}
+
+} // namespace toolkit

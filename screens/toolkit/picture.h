@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QIcon>
+#include <QWidget>
+
+namespace toolkit {
+
+// A picture stretched to fill its box, drawn from the sharpest size the
+// resource offers for the screen's pixel density.
+class Picture : public QWidget {
+    Q_OBJECT
+
+public:
+    Picture(const QIcon &picture, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QIcon picture_;
+};
+
+} // namespace toolkit

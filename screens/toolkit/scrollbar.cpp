@@ -1,0 +1,51 @@
+#include "scrollbar.h"
+
+#include <QKeyEvent>
+
+namespace toolkit {
+
+ScrollBar::ScrollBar(int minimum, int maximum, int smallChange, int largeChange, QWidget *parent)
+    : QScrollBar(Qt::Horizontal, parent)
+{
+    setRange(minimum, maximum);
+    setSingleStep(smallChange);
+    setPageStep(largeChange);
+    setValue(minimum);
+    setTracking(false);
+    setInvertedControls(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent *event)
+{
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        action = SliderSingleStepSub;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        action = SliderSingleStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = SliderToMaximum;
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    triggerAction(action);
+    event->accept();
+}
+
+} // namespace toolkit
