@@ -65,7 +65,6 @@ void Navigator::show(Form form)
     }
     visible_ = &next;
     next.show();
-    next.raise();
     // Without a window manager nothing else would give it the keyboard.
     next.activateWindow();
 }

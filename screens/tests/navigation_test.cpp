@@ -1,0 +1,192 @@
+#include "programfixture.h"
+
+#include "form2.h"
+
+#include <QButtonGroup>
+
+using toolkit::Form;
+
+Q_DECLARE_METATYPE(toolkit::Form)
+
+// Changes of screen by buttons and close boxes: where each one leads, that a
+// screen is made once and shown again as it was left, and that "Salir" or
+// closing the title ends the program from any depth.
+class NavigationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsOnTitleWithFocusOnSalir()
+    {
+        Program program;
+        QCOMPARE(program.visible(), Form::Form1);
+        QCOMPARE(program.focused(), program.control(Form::Form1, "Command1"));
+        for (int n = 2; n <= 8; ++n)
+            QVERIFY(!program.screen(Form(n)));
+    }
+
+    void paths_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "click Form:Control" or "close Form"
+        QTest::addColumn<Form>("ends");
+        QTest::newRow("continuar opens the menu") << QStringList{"click 1:Command2"} << Form::Form2;
+        QTest::newRow("menu regresar shows the title")
+            << QStringList{"click 1:Command2", "click 2:Command1(6)"} << Form::Form1;
+        QTest::newRow("closing the menu shows the title")
+            << QStringList{"click 1:Command2", "close 2"} << Form::Form1;
+        const char *buttons[] = {"Command1(0)", "Command1(1)", "Command1(2)",
+                                 "Command1(3)", "Command1(4)", "Command1(5)"};
+        for (int i = 0; i < 6; ++i) {
+            const QString open = QStringLiteral("click 2:") + buttons[i];
+            const QString form = QString::number(i + 3);
+            QTest::addRow("menu button %d opens Form%d", i, i + 3)
+                << QStringList{"click 1:Command2", open} << Form(i + 3);
+            QTest::addRow("regresar on Form%d shows the menu", i + 3)
+                << QStringList{"click 1:Command2", open, "click " + form + ":Command1(6)"}
+                << Form::Form2;
+            QTest::addRow("closing Form%d shows the menu", i + 3)
+                << QStringList{"click 1:Command2", open, "close " + form} << Form::Form2;
+        }
+    }
+
+    void paths()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(Form, ends);
+        Program program;
+        for (const QString &step : steps) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            const QStringList target = words[1].split(QLatin1Char(':'));
+            const Form form = Form(target[0].toInt());
+            QCOMPARE(program.visible(), form);
+            if (words[0] == QLatin1String("click"))
+                program.click(form, target[1].toLatin1().constData());
+            else
+                program.screen(form)->close();
+        }
+        QCOMPARE(program.visible(), ends);
+        QVERIFY(!program.navigator.ended());
+    }
+
+    void screensAreMadeOnceAndKeepTheirState()
+    {
+        Program program;
+        program.open(Form::Form7);
+        toolkit::Screen *fibonacci = program.screen(Form::Form7);
+        program.control<QScrollBar>(Form::Form7, "HScroll1")->setValue(20);
+        program.screen(Form::Form7)->close();
+        program.click(Form::Form2, "Command1(6)");
+        toolkit::Screen *title = program.screen(Form::Form1);
+        program.open(Form::Form7);
+        QCOMPARE(program.screen(Form::Form7), fibonacci);
+        QCOMPARE(program.screen(Form::Form1), title);
+        QCOMPARE(program.text(Form::Form7, "Text2"), QStringLiteral("20"));
+        QCOMPARE(program.text(Form::Form7, "Text1"), QStringLiteral("6765"));
+        QCOMPARE(program.control<QScrollBar>(Form::Form7, "HScroll1")->value(), 20);
+    }
+
+    void salirAndClosingTheTitleEndTheProgramFromDepth_data()
+    {
+        QTest::addColumn<bool>("byClose");
+        QTest::newRow("salir") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void salirAndClosingTheTitleEndTheProgramFromDepth()
+    {
+        QFETCH(bool, byClose);
+        Program program;
+        for (int round = 0; round < 50; ++round) {
+            program.open(Form(3 + round % 6));
+            program.click(Form(3 + round % 6), "Command1(6)");
+            program.click(Form::Form2, "Command1(6)");
+        }
+        QCOMPARE(program.visible(), Form::Form1);
+        if (byClose)
+            program.screen(Form::Form1)->close();
+        else
+            program.click(Form::Form1, "Command1");
+        QVERIFY(program.navigator.ended());
+        for (int n = 1; n <= 8; ++n)
+            QVERIFY(!program.screen(Form(n)) || !program.screen(Form(n))->isVisible());
+        // Nothing shows after the end, whatever asks.
+        program.navigator.show(Form::Form2);
+        QVERIFY(!program.screen(Form::Form2)->isVisible());
+    }
+
+    void enterAndSpacePressTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("space") << int(Qt::Key_Space);
+    }
+
+    void enterAndSpacePressTheFocusedButton()
+    {
+        QFETCH(int, key);
+        Program program;
+        auto *continuar = program.control(Form::Form1, "Command2");
+        continuar->setFocus();
+        QTest::keyClick(continuar, Qt::Key(key));
+        QCOMPARE(program.visible(), Form::Form2);
+        // The menu's first focus is "Suma Recursiva".
+        auto *suma = program.control(Form::Form2, "Command1(0)");
+        QCOMPARE(program.focused(), suma);
+        QTest::keyClick(suma, Qt::Key(key));
+        QCOMPARE(program.visible(), Form::Form3);
+        // Form5 to Form8 start with the focus on "Regresar".
+        program.click(Form::Form3, "Command1(6)");
+        program.click(Form::Form2, "Command1(4)");
+        auto *regresar = program.control(Form::Form7, "Command1(6)");
+        QCOMPARE(program.focused(), regresar);
+        QTest::keyClick(regresar, Qt::Key(key));
+        QCOMPARE(program.visible(), Form::Form2);
+    }
+
+    void enterDoesNothingScreenWide()
+    {
+        Program program;
+        program.click(Form::Form1, "Command2");
+        program.open(Form::Form3);
+        // The focus is on the scroll bar: Enter there presses nothing.
+        QCOMPARE(program.focused(), program.control(Form::Form3, "HScroll1"));
+        QTest::keyClick(program.focused(), Qt::Key_Return);
+        QTest::keyClick(program.focused(), Qt::Key_Escape);
+        QCOMPARE(program.visible(), Form::Form3);
+    }
+
+    void menuIndexOutsideTheArrayLeadsToTheTitle()
+    {
+        Program program;
+        program.click(Form::Form1, "Command2");
+        static_cast<Form2 *>(program.screen(Form::Form2))->dispatch(7);
+        QCOMPARE(program.visible(), Form::Form1);
+        program.click(Form::Form1, "Command2");
+        static_cast<Form2 *>(program.screen(Form::Form2))->dispatch(-1);
+        QCOMPARE(program.visible(), Form::Form1);
+    }
+
+    void thousandsOfChangesKeepTheSameWidgets()
+    {
+        Program program;
+        for (int n = 3; n <= 8; ++n) {
+            program.open(Form(n));
+            program.click(Form(n), "Command1(6)");
+        }
+        const qsizetype widgets = QApplication::allWidgets().size();
+        for (int round = 0; round < 1000; ++round) {
+            const Form demonstration = Form(3 + round % 6);
+            program.click(Form::Form2, "Command1(6)");
+            program.click(Form::Form1, "Command2");
+            program.open(demonstration);
+            if (round % 2)
+                program.screen(demonstration)->close();
+            else
+                program.click(demonstration, "Command1(6)");
+        }
+        QCOMPARE(program.visible(), Form::Form2);
+        QCOMPARE(QApplication::allWidgets().size(), widgets);
+    }
+};
+
+ONDAVAL_TEST_MAIN(NavigationTest)
+#include "navigation_test.moc"
