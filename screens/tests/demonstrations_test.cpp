@@ -1,0 +1,278 @@
+#include "programfixture.h"
+
+#include "multilinetextbox.h"
+
+using toolkit::Form;
+
+Q_DECLARE_METATYPE(toolkit::Form)
+
+namespace {
+
+QScrollBar *bar(const Program &program, Form form, const char *name = "HScroll1")
+{
+    return program.control<QScrollBar>(form, name);
+}
+
+QString moves(const Program &program)
+{
+    return program.control<toolkit::MultiLineTextBox>(Form::Form8, "Text1")->text();
+}
+
+} // namespace
+
+// What each demonstration screen writes at Load and at each Change, and how
+// its scroll bars answer the mouse and the keys.
+class DemonstrationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadWritesPaddedOne_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("sum") << Form::Form3 << QStringList{"Text1", "Text2"} << "HScroll1";
+        QTest::newRow("product") << Form::Form4 << QStringList{"Text1", "Text2"} << "HScroll1";
+        QTest::newRow("power") << Form::Form5 << QStringList{"Text1", "Text2", "Text3"} << "Command1(6)";
+        QTest::newRow("root") << Form::Form6 << QStringList{"Text1", "Text2"} << "Command1(6)";
+        QTest::newRow("fibonacci") << Form::Form7 << QStringList{"Text1", "Text2"} << "Command1(6)";
+        QTest::newRow("hanoi") << Form::Form8 << QStringList{"Text2"} << "Command1(6)";
+    }
+
+    void loadWritesPaddedOne()
+    {
+        QFETCH(Form, form);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, focus);
+        Program program;
+        program.open(form);
+        for (const QString &box : boxes)
+            QCOMPARE(program.text(form, box.toLatin1().constData()), QStringLiteral(" 1"));
+        QCOMPARE(bar(program, form)->value(), 1);
+        QCOMPARE(program.focused()->objectName(), focus);
+        if (form == Form::Form8)
+            QCOMPARE(moves(program), QStringLiteral("Mover disco 1 desde A hasta C"));
+    }
+
+    void changeWritesNumberAndResult_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QList<int>>("values"); // set in this order; on Form5: base, exponent
+        QTest::addColumn<QStringList>("texts"); // Text2, Text1 (Form5: Text2, Text3, Text1)
+        QTest::newRow("sum 2") << Form::Form3 << QList<int>{2} << QStringList{"2", "3"};
+        QTest::newRow("sum back to 1") << Form::Form3 << QList<int>{2, 1} << QStringList{"1", "1"};
+        QTest::newRow("sum 100") << Form::Form3 << QList<int>{100} << QStringList{"100", "5050"};
+        QTest::newRow("product 3") << Form::Form4 << QList<int>{3} << QStringList{"3", "6"};
+        QTest::newRow("product 10") << Form::Form4 << QList<int>{10} << QStringList{"10", "3628800"};
+        QTest::newRow("power 5^5") << Form::Form5 << QList<int>{5, 5} << QStringList{"5", "5", "3125"};
+        QTest::newRow("power 1^5") << Form::Form5 << QList<int>{1, 5} << QStringList{"1", "5", "1"};
+        QTest::newRow("power 2^5") << Form::Form5 << QList<int>{2, 5} << QStringList{"2", "5", "32"};
+        QTest::newRow("power exponent only") << Form::Form5 << QList<int>{-1, 2}
+                                             << QStringList{"1", "2", "1"};
+        QTest::newRow("root 1") << Form::Form6 << QList<int>{2, 1} << QStringList{"1", "1"};
+        QTest::newRow("root 4") << Form::Form6 << QList<int>{4} << QStringList{"4", "2"};
+        QTest::newRow("root 2") << Form::Form6 << QList<int>{2} << QStringList{"2", "1.4142135623731"};
+        QTest::newRow("root 11") << Form::Form6 << QList<int>{11} << QStringList{"11", "3.3166247903554"};
+        QTest::newRow("root 15") << Form::Form6 << QList<int>{15} << QStringList{"15", "3.87298334620742"};
+        QTest::newRow("fibonacci 2") << Form::Form7 << QList<int>{2} << QStringList{"2", "1"};
+        QTest::newRow("fibonacci 3") << Form::Form7 << QList<int>{3} << QStringList{"3", "2"};
+        QTest::newRow("fibonacci 20") << Form::Form7 << QList<int>{20} << QStringList{"20", "6765"};
+    }
+
+    void changeWritesNumberAndResult()
+    {
+        QFETCH(Form, form);
+        QFETCH(QList<int>, values);
+        QFETCH(QStringList, texts);
+        Program program;
+        program.open(form);
+        const char *bars[] = {"HScroll1", "HScroll2"};
+        for (int i = 0; i < values.size(); ++i)
+            if (values[i] >= 0)
+                bar(program, form, bars[form == Form::Form5 ? i : 0])->setValue(values[i]);
+        const QStringList boxes = form == Form::Form5 ? QStringList{"Text2", "Text3", "Text1"}
+                                                      : QStringList{"Text2", "Text1"};
+        for (int i = 0; i < boxes.size(); ++i)
+            QCOMPARE(program.text(form, boxes[i].toLatin1().constData()), texts[i]);
+    }
+
+    void hanoiListsTheMoves_data()
+    {
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QString>("echo");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("3 discs") << QList<int>{3} << " 3" << 7 << 217 << "Mover disco 1 desde A hasta C";
+        QTest::newRow("10 discs") << QList<int>{10} << " 10" << 1023 << 31714
+                                  << "Mover disco 1 desde A hasta B";
+        QTest::newRow("back to 1") << QList<int>{4, 1} << " 1" << 1 << 31
+                                   << "Mover disco 1 desde A hasta C";
+    }
+
+    void hanoiListsTheMoves()
+    {
+        QFETCH(QList<int>, values);
+        QFETCH(QString, echo);
+        QFETCH(int, lines);
+        QFETCH(int, characters);
+        QFETCH(QString, firstLine);
+        Program program;
+        program.open(Form::Form8);
+        program.control<toolkit::MultiLineTextBox>(Form::Form8, "Text1")->setText("typed");
+        for (int value : values)
+            bar(program, Form::Form8)->setValue(value);
+        QCOMPARE(program.text(Form::Form8, "Text2"), echo);
+        const QString text = moves(program);
+        QCOMPARE(text.size(), characters);
+        QCOMPARE(text.count(QStringLiteral("\r\n")), lines);
+        QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+        QCOMPARE(text.left(text.indexOf(QLatin1Char('\r'))), firstLine);
+    }
+
+    void scrollBarClicks_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("arrow right") << Form::Form3 << "HScroll1" << 1 << int(QStyle::SC_ScrollBarAddLine) << 2;
+        QTest::newRow("arrow left") << Form::Form3 << "HScroll1" << 5 << int(QStyle::SC_ScrollBarSubLine) << 4;
+        QTest::newRow("arrow left at 1") << Form::Form3 << "HScroll1" << 1 << int(QStyle::SC_ScrollBarSubLine) << 1;
+        QTest::newRow("trough right") << Form::Form3 << "HScroll1" << 1 << int(QStyle::SC_ScrollBarAddPage) << 3;
+        QTest::newRow("trough right stops at 100") << Form::Form3 << "HScroll1" << 99 << int(QStyle::SC_ScrollBarAddPage) << 100;
+        QTest::newRow("trough left") << Form::Form7 << "HScroll1" << 10 << int(QStyle::SC_ScrollBarSubPage) << 8;
+        QTest::newRow("power base trough") << Form::Form5 << "HScroll1" << 1 << int(QStyle::SC_ScrollBarAddPage) << 3;
+        QTest::newRow("power exponent trough") << Form::Form5 << "HScroll2" << 1 << int(QStyle::SC_ScrollBarAddPage) << 2;
+        QTest::newRow("hanoi trough") << Form::Form8 << "HScroll1" << 9 << int(QStyle::SC_ScrollBarAddPage) << 10;
+        QTest::newRow("hanoi arrow at 10") << Form::Form8 << "HScroll1" << 10 << int(QStyle::SC_ScrollBarAddLine) << 10;
+    }
+
+    void scrollBarClicks()
+    {
+        QFETCH(Form, form);
+        QFETCH(QString, bar);
+        QFETCH(int, start);
+        QFETCH(int, part);
+        QFETCH(int, expected);
+        Program program;
+        program.open(form);
+        QScrollBar *scrollBar = ::bar(program, form, bar.toLatin1().constData());
+        scrollBar->setValue(start);
+        clickScrollBar(scrollBar, QStyle::SubControl(part));
+        QCOMPARE(scrollBar->value(), expected);
+        QCOMPARE(program.text(form, bar == "HScroll2" ? "Text3" : "Text2").trimmed(),
+                 QString::number(expected));
+    }
+
+    void dragWritesOnlyOnRelease()
+    {
+        Program program;
+        program.open(Form::Form7);
+        QScrollBar *scrollBar = bar(program, Form::Form7);
+        const QRect thumb = scrollBarPart(scrollBar, QStyle::SC_ScrollBarSlider);
+        QTest::mousePress(scrollBar, Qt::LeftButton, {}, thumb.center());
+        QMouseEvent move(QEvent::MouseMove, QPointF(scrollBar->width() - 30, thumb.center().y()),
+                         scrollBar->mapToGlobal(QPointF(scrollBar->width() - 30, thumb.center().y())),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(scrollBar, &move);
+        QCOMPARE(program.text(Form::Form7, "Text2"), QStringLiteral(" 1"));
+        QTest::mouseRelease(scrollBar, Qt::LeftButton, {}, QPoint(scrollBar->width() - 30, thumb.center().y()));
+        QVERIFY(scrollBar->value() > 1);
+        QCOMPARE(program.text(Form::Form7, "Text2"), QString::number(scrollBar->value()));
+    }
+
+    void keysMoveTheFocusedBar_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("right") << 5 << int(Qt::Key_Right) << 6;
+        QTest::newRow("left") << 5 << int(Qt::Key_Left) << 4;
+        QTest::newRow("down") << 5 << int(Qt::Key_Down) << 6;
+        QTest::newRow("up") << 5 << int(Qt::Key_Up) << 4;
+        QTest::newRow("page down") << 5 << int(Qt::Key_PageDown) << 7;
+        QTest::newRow("page up") << 5 << int(Qt::Key_PageUp) << 3;
+        QTest::newRow("home") << 5 << int(Qt::Key_Home) << 1;
+        QTest::newRow("end") << 5 << int(Qt::Key_End) << 10;
+        QTest::newRow("left at 1") << 1 << int(Qt::Key_Left) << 1;
+        QTest::newRow("page down near end") << 9 << int(Qt::Key_PageDown) << 10;
+    }
+
+    void keysMoveTheFocusedBar()
+    {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        Program program;
+        program.open(Form::Form4);
+        QScrollBar *scrollBar = bar(program, Form::Form4);
+        QCOMPARE(program.focused(), scrollBar);
+        scrollBar->setValue(start);
+        QTest::keyClick(scrollBar, Qt::Key(key));
+        QCOMPARE(scrollBar->value(), expected);
+        // A key that leaves the value where it was raises no Change.
+        QCOMPARE(program.text(Form::Form4, "Text2").trimmed(), QString::number(expected));
+    }
+
+    void tabFollowsTheTabIndexes_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("title") << Form::Form1 << QStringList{"Command1", "Command2"};
+        QTest::newRow("menu") << Form::Form2 << QStringList{"Command1(0)", "Command1(1)", "Command1(2)",
+                                                            "Command1(3)", "Command1(4)", "Command1(5)",
+                                                            "Command1(6)"};
+        QTest::newRow("sum") << Form::Form3 << QStringList{"HScroll1", "Text1", "Command1(6)", "Text2"};
+        QTest::newRow("power") << Form::Form5 << QStringList{"Command1(6)", "Text1", "HScroll1", "Text2",
+                                                             "Text3", "HScroll2"};
+        QTest::newRow("hanoi") << Form::Form8 << QStringList{"Command1(6)", "HScroll1", "Text2", "Text1"};
+    }
+
+    void tabFollowsTheTabIndexes()
+    {
+        QFETCH(Form, form);
+        QFETCH(QStringList, order);
+        Program program;
+        if (form != Form::Form1)
+            program.click(Form::Form1, "Command2");
+        if (form != Form::Form1 && form != Form::Form2)
+            program.open(form);
+        // Tab from each control in turn, round to the first again; out of the
+        // move list too, where Tab does not type a tab.
+        QStringList seen{program.focused()->objectName()};
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(program.focused(), Qt::Key_Tab);
+            seen << program.focused()->objectName();
+        }
+        QCOMPARE(seen, order + QStringList{order.first()});
+    }
+
+    void typedTextChangesNothingAndIsReplaced_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("sum result") << Form::Form3 << "Text1";
+        QTest::newRow("sum echo") << Form::Form3 << "Text2";
+        QTest::newRow("fibonacci result") << Form::Form7 << "Text1";
+        QTest::newRow("hanoi echo") << Form::Form8 << "Text2";
+    }
+
+    void typedTextChangesNothingAndIsReplaced()
+    {
+        QFETCH(Form, form);
+        QFETCH(QString, box);
+        Program program;
+        program.open(form);
+        auto *edit = program.control<QLineEdit>(form, box.toLatin1().constData());
+        QTest::keyClicks(edit, QStringLiteral("hola 12"));
+        edit->insert(QStringLiteral("\u00f1\u00e1\u20ac\r\n") + QString(5000, QLatin1Char('x')));
+        QCOMPARE(bar(program, form)->value(), 1);
+        bar(program, form)->setValue(3);
+        QVERIFY(!edit->text().contains(QStringLiteral("hola")));
+    }
+};
+
+ONDAVAL_TEST_MAIN(DemonstrationsTest)
+#include "demonstrations_test.moc"
