@@ -21,7 +21,7 @@ void centreOnDisplay(QWidget &window)
     const QScreen *display = QGuiApplication::primaryScreen();
     if (!display)
         return;
-    QRect area = window.geometry();
+    QRect area = window.frameGeometry();
     area.moveCenter(display->availableGeometry().center());
     window.move(area.topLeft());
 }
@@ -65,6 +65,9 @@ void Navigator::show(Form form)
     }
     visible_ = &next;
     next.show();
+    // Once shown the frame is known, and the whole window is centred.
+    if (created)
+        centreOnDisplay(next);
     // Without a window manager nothing else would give it the keyboard.
     next.activateWindow();
 }

@@ -7,16 +7,29 @@
 
 namespace toolkit {
 
+namespace {
+
+// A picture at its own size and at twice that size for dense screens.
+QIcon picture(const QString &name)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/pictures/%1.png").arg(name));
+    icon.addFile(QStringLiteral(":/pictures/%1@2x.png").arg(name));
+    return icon;
+}
+
+} // namespace
+
 QIcon programIcon()
 {
-    static const QIcon icon(QStringLiteral(":/pictures/icon.png"));
+    static const QIcon icon = picture(QStringLiteral("icon"));
     return icon;
 }
 
 QIcon emblem()
 {
-    static const QIcon picture(QStringLiteral(":/pictures/emblem.png"));
-    return picture;
+    static const QIcon icon = picture(QStringLiteral("emblem"));
+    return icon;
 }
 
 Screen::Screen(Navigator &navigator, const QString &caption,

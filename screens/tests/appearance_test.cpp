@@ -1,0 +1,156 @@
+#include "programfixture.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRegularExpression>
+
+using toolkit::Form;
+
+Q_DECLARE_METATYPE(toolkit::Form)
+
+namespace {
+
+void openScreen(Program &program, Form form)
+{
+    if (form != Form::Form1)
+        program.click(Form::Form1, "Command2");
+    if (form != Form::Form1 && form != Form::Form2)
+        program.open(form);
+}
+
+} // namespace
+
+// How every screen looks: captions, title-bar buttons, size, pictures, and
+// that each caption fits its box in the fonts actually resolved.
+class AppearanceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windows_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("maximizable");
+        QTest::newRow("Form1") << Form::Form1 << "Ondaval. Quenrath." << false;
+        QTest::newRow("Form2") << Form::Form2 << "Ondaval. Quenrath." << true;
+        QTest::newRow("Form3") << Form::Form3 << "Suma Recursiva. Quenrath" << true;
+        QTest::newRow("Form4") << Form::Form4 << "Producto Recursivo. Quenrath." << true;
+        QTest::newRow("Form5") << Form::Form5 << "Potencia Recursiva. Quenrath." << true;
+        QTest::newRow("Form6") << Form::Form6 << "Raíz Cuadrada. Quenrath." << true;
+        QTest::newRow("Form7") << Form::Form7 << "Serie de Fibonacci. Quenrath." << true;
+        QTest::newRow("Form8") << Form::Form8 << "Torres de Hanoi. Quenrath." << true;
+    }
+
+    void windows()
+    {
+        QFETCH(Form, form);
+        QFETCH(QString, caption);
+        QFETCH(bool, maximizable);
+        Program program;
+        openScreen(program, form);
+        toolkit::Screen *screen = program.screen(form);
+        QCOMPARE(screen->windowTitle(), caption);
+        QCOMPARE(screen->size(), QSize(692, 499));
+        const Qt::WindowFlags flags = screen->windowFlags();
+        QCOMPARE(bool(flags & Qt::WindowMaximizeButtonHint), maximizable);
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!screen->windowIcon().isNull());
+        QCOMPARE(screen->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        // Centred on the display at the first show.
+        const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint offset = screen->frameGeometry().center() - display.center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2 off centre")
+                                                                .arg(offset.x()).arg(offset.y())));
+    }
+
+    void resizingMovesNothing()
+    {
+        Program program;
+        openScreen(program, Form::Form5);
+        toolkit::Screen *screen = program.screen(Form::Form5);
+        QHash<QString, QRect> before;
+        for (QWidget *child : screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            before.insert(child->objectName(), child->geometry());
+        screen->resize(400, 300);
+        screen->resize(1000, 700);
+        for (QWidget *child : screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            QCOMPARE(child->geometry(), before.value(child->objectName()));
+        QCOMPARE(program.control(Form::Form5, "HScroll2")->geometry(), QRect(376, 136, 137, 25));
+    }
+
+    void fontsResolveToTheMetricCompatibleFace()
+    {
+        Program program;
+        openScreen(program, Form::Form8);
+        auto *prompt = program.control<QLabel>(Form::Form8, "Label1(0)");
+        QCOMPARE(prompt->font().pointSizeF(), 13.5);
+        QCOMPARE(QFontInfo(prompt->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(program.control(Form::Form8, "Command1(6)")->font().pointSizeF(), 13.5);
+        QCOMPARE(program.control(Form::Form1, "Command1")->font().pointSizeF(), 12.0);
+    }
+
+    void captionsFitTheirBoxes_data()
+    {
+        QTest::addColumn<Form>("form");
+        for (int n = 1; n <= 8; ++n)
+            QTest::addRow("Form%d", n) << Form(n);
+    }
+
+    void captionsFitTheirBoxes()
+    {
+        QFETCH(Form, form);
+        Program program;
+        openScreen(program, form);
+        int checked = 0;
+        for (QLabel *label : program.screen(form)->findChildren<QLabel *>()) {
+            const QFontMetrics metrics(label->font());
+            const QRect box = label->contentsRect();
+            // A wrapped label breaks only at spaces: no word may be wider
+            // than the box, and all lines must stand inside it.
+            for (const QString &word : label->text().split(QLatin1Char(' ')))
+                QVERIFY2(metrics.horizontalAdvance(word) <= box.width(), qPrintable(label->text()));
+            const QRect needed = metrics.boundingRect(box, int(label->alignment()) | Qt::TextWordWrap,
+                                                      label->text());
+            QVERIFY2(needed.height() <= box.height(),
+                     qPrintable(QStringLiteral("%1 needs %2 px, has %3")
+                                    .arg(label->text()).arg(needed.height()).arg(box.height())));
+            ++checked;
+        }
+        for (QPushButton *button : program.screen(form)->findChildren<QPushButton *>()) {
+            const QFontMetrics metrics(button->font());
+            QVERIFY2(metrics.horizontalAdvance(button->text()) + 12 <= button->width(),
+                     qPrintable(button->text()));
+            QVERIFY2(metrics.height() + 6 <= button->height(), qPrintable(button->text()));
+            ++checked;
+        }
+        QVERIFY(checked >= 2);
+    }
+
+    void emblemFillsImage1()
+    {
+        Program program;
+        QWidget *image = program.control(Form::Form1, "Image1");
+        QCOMPARE(image->geometry(), QRect(280, 24, 136, 120));
+        const QImage shot = image->grab().toImage();
+        // The emblem covers the box from edge to edge: navy near each side.
+        QVERIFY(shot.pixelColor(shot.width() / 2, 2).blue() > shot.pixelColor(shot.width() / 2, 2).red());
+        QCOMPARE(toolkit::emblem().availableSizes().size(), 2);
+    }
+
+    void accessibleNamesComeFromTheLabels()
+    {
+        Program program;
+        program.open(Form::Form5);
+        QCOMPARE(program.control(Form::Form5, "HScroll1")->accessibleName(),
+                 QStringLiteral("Introducir Número Natural:"));
+        QCOMPARE(program.control(Form::Form5, "Text3")->accessibleName(),
+                 QStringLiteral("Introducir Potencia:"));
+        QCOMPARE(program.control(Form::Form5, "Text1")->accessibleName(),
+                 QStringLiteral("La Potencia Recursiva es:"));
+    }
+};
+
+ONDAVAL_TEST_MAIN(AppearanceTest)
+#include "appearance_test.moc"
