@@ -18,6 +18,7 @@ xvfb
 xauth
 libxcb1-dev
 xdotool
+x11-utils
 imagemagick
 "
 

@@ -1,0 +1,108 @@
+#!/bin/bash
+# Starts the real program under a private Xvfb, clicks through every screen
+# with xdotool as a student would, saves a screenshot of each of the eight
+# screens, and checks that "Salir" ends the process with status 0.
+# Usage: walkthrough.sh PROGRAM SHOTDIR
+set -euo pipefail
+program=$1
+shots=$2
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+display=
+for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "no free display number"; exit 1; }
+
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=":$display" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 1
+
+fail() {
+    echo "FAIL: $*"
+    for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        echo "visible window: $(xdotool getwindowname "$w")"
+    done
+    import -window root "$shots/failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# The visible window with exactly this caption, compared as a string (a
+# pattern would have to guess how the accented captions are encoded).
+window_of() {
+    local caption=$1 w
+    for _ in $(seq 100); do
+        for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$caption" ] && { echo "$w"; return 0; }
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
+# Clicks the point at (x, y) twips from the client area's top left corner.
+click_twips() {
+    local window=$1 x=$2 y=$3
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + x / 15)) $((Y + y / 15)) click 1
+    sleep 0.25
+}
+
+shot() { sleep 0.3; import -window root "$shots/$1.png"; }
+
+"$program" &
+app_pid=$!
+
+title=$(window_of "Ondaval. Quenrath.") || fail "no title screen"
+shot form1
+click_twips "$title" $((6240 + 3495 / 2)) $((6120 + 975 / 2))      # Continuar
+menu=$(window_of "Ondaval. Quenrath.") || fail "no menu"
+[ "$menu" != "$title" ] || fail "the title screen is still up"
+shot form2
+
+# Each demonstration: menu button centre, caption, scroll bar's right arrow.
+demos=(
+    "1080 1800 3135 855|Suma Recursiva. Quenrath|5520 840 2055 375|form3|3720 6000 3135 855"
+    "5760 1800 3135 855|Producto Recursivo. Quenrath.|5640 1200 2055 375|form4|3960 6000 3135 855"
+    "1080 3360 3135 855|Potencia Recursiva. Quenrath.|5640 1200 2055 375|form5|3960 6000 3135 855"
+    "5760 3360 3135 855|Raíz Cuadrada. Quenrath.|6000 1320 2055 375|form6|3960 6000 3135 855"
+    "1080 4920 3135 795|Serie de Fibonacci. Quenrath.|5520 1080 2055 375|form7|3840 6000 3135 855"
+    "5760 4920 3135 855|Torres de Hanoi. Quenrath.|5520 720 2055 375|form8|3720 5880 3135 855"
+)
+for demo in "${demos[@]}"; do
+    IFS='|' read -r button caption bar name back <<<"$demo"
+    read -r bl bt bw bh <<<"$button"
+    click_twips "$menu" $((bl + bw / 2)) $((bt + bh / 2))
+    screen=$(window_of "$caption") || fail "no screen \"$caption\""
+    read -r sl st sw sh <<<"$bar"
+    for _ in 1 2; do click_twips "$screen" $((sl + sw - 120)) $((st + sh / 2)); done
+    shot "$name"
+    read -r rl rt rw rh <<<"$back"
+    click_twips "$screen" $((rl + rw / 2)) $((rt + rh / 2))          # Regresar
+    window_of "Ondaval. Quenrath." >/dev/null || fail "no menu after $caption"
+done
+
+click_twips "$menu" $((3360 + 3135 / 2)) $((6360 + 855 / 2))         # Regresar to the title
+window_of "Ondaval. Quenrath." >/dev/null || fail "no title after the menu"
+click_twips "$title" $((600 + 3495 / 2)) $((6120 + 975 / 2))         # Salir
+for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then fail "the program is still running after Salir"; fi
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "walkthrough passed; screenshots in $shots"
