@@ -17,6 +17,15 @@ std::string MoveLine(Int16 disc, const std::string &origin, const std::string &d
     return line;
 }
 
+std::string StringMoveText::read() const
+{
+    constexpr std::size_t roomForALine = 64;
+    std::string copy;
+    copy.reserve(text_.size() + roomForALine);
+    copy = text_;
+    return copy;
+}
+
 namespace {
 
 void appendMove(Int16 disc, const std::string &origin, const std::string &destination,

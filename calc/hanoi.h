@@ -21,7 +21,9 @@ class StringMoveText : public MoveText {
 public:
     explicit StringMoveText(std::string text = {}) : text_(std::move(text)) {}
 
-    std::string read() const override { return text_; }
+    // The copy leaves room for one more move line, so that appending it to
+    // what was read does not copy the whole text a second time.
+    std::string read() const override;
     void replace(std::string text) override { text_ = std::move(text); }
 
     const std::string &text() const { return text_; }

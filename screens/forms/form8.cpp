@@ -35,14 +35,14 @@ void Form8::load()
 void Form8::change()
 {
     const calc::Int16 discs = scrollValue(QStringLiteral("HScroll1"));
-    auto *moves = controls().get<MultiLineTextBox>(QStringLiteral("Text1"));
-    moves->setText(QString());
     setText(QStringLiteral("Text2"), calc::PaddedNumberText(discs));
     // Hanoi reads and replaces the whole move text once per line. No other
-    // event runs until it returns, so the text is held in a string meanwhile
-    // and put into the box once, instead of laying out the growing list in
-    // the widget a thousand times.
-    calc::StringMoveText moveText(moves->text().toStdString());
+    // event runs until it returns, so the move text is held in a string
+    // meanwhile, starting empty as the emptied box would, and put into the
+    // box once: laying out the growing list in the widget a thousand times
+    // would take the better part of a second.
+    calc::StringMoveText moveText;
     calc::Hanoi(discs, "A", "C", "B", moveText);
-    moves->setText(QString::fromStdString(moveText.text()));
+    controls().get<MultiLineTextBox>(QStringLiteral("Text1"))
+        ->setText(QString::fromStdString(moveText.text()));
 }
