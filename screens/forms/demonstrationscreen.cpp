@@ -11,7 +11,7 @@
 using namespace toolkit;
 
 DemonstrationScreen::DemonstrationScreen(Navigator &navigator, const QString &caption,
-                                         const std::vector<ControlSpec> &table)
+                                         const std::vector<ControlRow> &table)
     : Screen(navigator, caption, table)
 {
     handle(controls().buttonArray(QStringLiteral("Command1")), &QButtonGroup::idClicked,

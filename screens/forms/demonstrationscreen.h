@@ -16,7 +16,7 @@ class DemonstrationScreen : public toolkit::Screen {
 
 public:
     DemonstrationScreen(toolkit::Navigator &navigator, const QString &caption,
-                        const std::vector<toolkit::ControlSpec> &table);
+                        const std::vector<toolkit::ControlRow> &table);
 
     void load() override;
     void unload() override;

@@ -8,7 +8,7 @@ using namespace toolkit;
 
 namespace {
 
-const std::vector<ControlSpec> controlTable = {
+const std::vector<ControlRow> controlTable = {
     {ControlKind::Button, "Command1", -1, "Salir", {600, 6120, 3495, 975}, 0, 12},
     {ControlKind::Button, "Command2", -1, "Continuar", {6240, 6120, 3495, 975}, 1, 12},
     {ControlKind::Label, "Label2", -1, "\"Ondaval\"", {3360, 4560, 3735, 615}, 2, 24,

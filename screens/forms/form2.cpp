@@ -10,7 +10,7 @@ using namespace toolkit;
 
 namespace {
 
-const std::vector<ControlSpec> controlTable = {
+const std::vector<ControlRow> controlTable = {
     {ControlKind::Button, "Command1", 0, "Suma Recursiva", {1080, 1800, 3135, 855}, 0},
     {ControlKind::Button, "Command1", 1, "Producto Recursivo", {5760, 1800, 3135, 855}, 1},
     {ControlKind::Button, "Command1", 2, "Potencia Recursiva", {1080, 3360, 3135, 855}, 2},

@@ -7,7 +7,7 @@ using namespace toolkit;
 
 namespace {
 
-const std::vector<ControlSpec> controlTable = {
+const std::vector<ControlRow> controlTable = {
     {ControlKind::Label, "Label1", 0, "Introducir Número Natural:", {1440, 840, 3495, 495}, 0, 13.5},
     {ControlKind::ScrollBar, "HScroll1", -1, "", {5520, 840, 2055, 375}, 1, 0, {}, 1, 100, 1, 2},
     {ControlKind::TextBox, "Text1", -1, "", {5520, 1800, 3375, 615}, 2},

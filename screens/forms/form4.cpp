@@ -7,7 +7,7 @@ using namespace toolkit;
 
 namespace {
 
-const std::vector<ControlSpec> controlTable = {
+const std::vector<ControlRow> controlTable = {
     {ControlKind::Label, "Label1", 0, "Introducir Número Natural:", {1560, 1200, 3495, 495}, 0, 13.5},
     {ControlKind::ScrollBar, "HScroll1", -1, "", {5640, 1200, 2055, 375}, 1, 0, {}, 1, 10, 1, 2},
     {ControlKind::TextBox, "Text1", -1, "", {5640, 2280, 3375, 495}, 2},

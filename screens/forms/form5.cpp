@@ -8,7 +8,7 @@ using namespace toolkit;
 namespace {
 
 // HScroll2 keeps the default large change of 1.
-const std::vector<ControlSpec> controlTable = {
+const std::vector<ControlRow> controlTable = {
     {ControlKind::Button, "Command1", 6, "Regresar", {3960, 6000, 3135, 855}, 0, 13.5},
     {ControlKind::TextBox, "Text1", -1, "", {5640, 2880, 3375, 615}, 1},
     {ControlKind::ScrollBar, "HScroll1", -1, "", {5640, 1200, 2055, 375}, 2, 0, {}, 1, 5, 1, 2},

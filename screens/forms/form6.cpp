@@ -9,7 +9,7 @@ using namespace toolkit;
 
 namespace {
 
-const std::vector<ControlSpec> controlTable = {
+const std::vector<ControlRow> controlTable = {
     {ControlKind::Button, "Command1", 6, "Regresar", {3960, 6000, 3135, 855}, 0, 13.5},
     {ControlKind::TextBox, "Text1", -1, "", {6000, 2280, 3375, 615}, 1},
     {ControlKind::ScrollBar, "HScroll1", -1, "", {6000, 1320, 2055, 375}, 2, 0, {}, 1, 15, 1, 2},

@@ -9,7 +9,7 @@ using namespace toolkit;
 
 namespace {
 
-const std::vector<ControlSpec> controlTable = {
+const std::vector<ControlRow> controlTable = {
     {ControlKind::Label, "Label1", 0, "Introducir Número de discos:", {1080, 720, 3855, 495}, 3, 13.5},
     {ControlKind::ScrollBar, "HScroll1", -1, "", {5520, 720, 2055, 375}, 1, 0, {}, 1, 10, 1, 2},
     {ControlKind::TextBox, "Text2", -1, "", {7920, 720, 975, 375}, 4},

@@ -14,11 +14,11 @@
 
 namespace toolkit {
 
-QString controlName(const ControlSpec &spec)
+QString controlName(const ControlRow &row)
 {
-    QString name = QString::fromLatin1(spec.name);
-    if (spec.index >= 0)
-        name += QStringLiteral("(%1)").arg(spec.index);
+    QString name = QString::fromLatin1(row.name);
+    if (row.index >= 0)
+        name += QStringLiteral("(%1)").arg(row.index);
     return name;
 }
 
@@ -35,14 +35,14 @@ void applyFont(QWidget *control, double pointSize)
     control->setFont(font);
 }
 
-QWidget *create(const ControlSpec &spec, QWidget *screen, const QIcon &picture)
+QWidget *create(const ControlRow &row, QWidget *screen, const QIcon &picture)
 {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
     case ControlKind::Label: {
         auto *label = new QLabel(caption, screen);
         label->setWordWrap(true);
-        label->setAlignment(spec.alignment | Qt::AlignTop);
+        label->setAlignment(row.alignment | Qt::AlignTop);
         return label;
     }
     case ControlKind::Button: {
@@ -54,7 +54,7 @@ QWidget *create(const ControlSpec &spec, QWidget *screen, const QIcon &picture)
         return button;
     }
     case ControlKind::ScrollBar:
-        return new ScrollBar(spec.minimum, spec.maximum, spec.smallChange, spec.largeChange,
+        return new ScrollBar(row.minimum, row.maximum, row.smallChange, row.largeChange,
                              screen);
     case ControlKind::TextBox:
         return new QLineEdit(screen);
@@ -68,34 +68,34 @@ QWidget *create(const ControlSpec &spec, QWidget *screen, const QIcon &picture)
 
 } // namespace
 
-Controls::Controls(QWidget *screen, const std::vector<ControlSpec> &table, const QIcon &picture)
+Controls::Controls(QWidget *screen, const std::vector<ControlRow> &table, const QIcon &picture)
 {
-    std::vector<const ControlSpec *> byTabIndex;
-    for (const ControlSpec &spec : table) {
-        QWidget *control = create(spec, screen, picture);
-        const QString name = controlName(spec);
+    std::vector<const ControlRow *> byTabIndex;
+    for (const ControlRow &row : table) {
+        QWidget *control = create(row, screen, picture);
+        const QString name = controlName(row);
         control->setObjectName(name);
-        control->setGeometry(pixels(spec.place));
-        applyFont(control, spec.pointSize);
+        control->setGeometry(pixels(row.place));
+        applyFont(control, row.pointSize);
         widgets_.insert(name, control);
 
-        if (spec.kind == ControlKind::Button && spec.index >= 0) {
-            const QString arrayName = QString::fromLatin1(spec.name);
+        if (row.kind == ControlKind::Button && row.index >= 0) {
+            const QString arrayName = QString::fromLatin1(row.name);
             QButtonGroup *&group = buttonArrays_[arrayName];
             if (!group) {
                 group = new QButtonGroup(screen);
                 group->setObjectName(arrayName);
             }
-            group->addButton(static_cast<QPushButton *>(control), spec.index);
+            group->addButton(static_cast<QPushButton *>(control), row.index);
         }
-        if (spec.tabIndex >= 0)
-            byTabIndex.push_back(&spec);
+        if (row.tabIndex >= 0)
+            byTabIndex.push_back(&row);
     }
 
     std::sort(byTabIndex.begin(), byTabIndex.end(),
-              [](const ControlSpec *a, const ControlSpec *b) { return a->tabIndex < b->tabIndex; });
-    for (const ControlSpec *spec : byTabIndex) {
-        QWidget *control = widgets_.value(controlName(*spec));
+              [](const ControlRow *a, const ControlRow *b) { return a->tabIndex < b->tabIndex; });
+    for (const ControlRow *row : byTabIndex) {
+        QWidget *control = widgets_.value(controlName(*row));
         if (control->focusPolicy() & Qt::TabFocus)
             tabOrder_.push_back(control);
     }

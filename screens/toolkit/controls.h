@@ -18,7 +18,7 @@ enum class ControlKind { Label, Button, ScrollBar, TextBox, MultiLineTextBox, Im
 
 // One row of a screen's control table: what the control is, where it stands
 // in twips, and the few settings the screens give their controls.
-struct ControlSpec {
+struct ControlRow {
     ControlKind kind;
     const char *name;      // "Label1", "HScroll1", ...
     int index = -1;        // index within the control array of that name; -1 outside one
@@ -35,7 +35,7 @@ struct ControlSpec {
 
 // The object name that tests and screen readers find a control by: the name,
 // with its index in brackets for a member of a control array ("Label1(0)").
-QString controlName(const ControlSpec &spec);
+QString controlName(const ControlRow &row);
 
 // The face every font of the screens asks for; the program maps it onto a
 // metric-compatible face at start.
@@ -45,7 +45,7 @@ inline constexpr char fontFace[] = "MS Sans Serif";
 // arrays become button groups whose ids are the indexes.
 class Controls {
 public:
-    Controls(QWidget *screen, const std::vector<ControlSpec> &table, const QIcon &picture);
+    Controls(QWidget *screen, const std::vector<ControlRow> &table, const QIcon &picture);
 
     QWidget *widget(const QString &name) const;
     template <typename Widget>

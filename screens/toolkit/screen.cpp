@@ -33,7 +33,7 @@ QIcon emblem()
 }
 
 Screen::Screen(Navigator &navigator, const QString &caption,
-               const std::vector<ControlSpec> &table, Qt::WindowFlags flags)
+               const std::vector<ControlRow> &table, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), navigator_(navigator), controls_(this, table, emblem())
 {
     setWindowTitle(caption);

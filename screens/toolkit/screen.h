@@ -20,7 +20,7 @@ class Screen : public QWidget {
     Q_OBJECT
 
 public:
-    Screen(Navigator &navigator, const QString &caption, const std::vector<ControlSpec> &table,
+    Screen(Navigator &navigator, const QString &caption, const std::vector<ControlRow> &table,
            Qt::WindowFlags flags = Qt::Window);
 
     virtual void load() {}
