@@ -1,0 +1,60 @@
+#include "programfixture.h"
+
+#include <fstream>
+
+using toolkit::Form;
+
+namespace {
+
+// Resident memory in KiB, from the kernel's view of this process.
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+} // namespace
+
+// A long class: 100,000 changes of screen through every demonstration, by
+// buttons and close boxes, in constant widgets and bounded memory.
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hundredThousandChangesOfScreen()
+    {
+        Program program;
+        auto round = [&](int n) {
+            const Form demonstration = Form(3 + n % 6);
+            program.open(demonstration);                       // title -> menu -> demonstration
+            if (n % 2)
+                program.screen(demonstration)->close();        // -> menu
+            else
+                program.click(demonstration, "Command1(6)");   // -> menu
+            program.click(Form::Form2, "Command1(6)");         // -> title
+            // As the program's event loop would between a student's clicks.
+            QCoreApplication::processEvents();
+        };
+        // Every screen made and every cache warm before measuring.
+        for (int n = 0; n < 600; ++n)
+            round(n);
+        QCoreApplication::processEvents();
+        const qsizetype widgets = QApplication::allWidgets().size();
+        const long before = residentKiB();
+        for (int n = 0; n < 25000; ++n) // four changes a round
+            round(n);
+        QCoreApplication::processEvents();
+        const long growth = residentKiB() - before;
+        qInfo("resident memory growth over 100000 changes: %ld KiB", growth);
+        QCOMPARE(program.visible(), Form::Form1);
+        QCOMPARE(QApplication::allWidgets().size(), widgets);
+        QVERIFY2(growth < 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth)));
+    }
+};
+
+ONDAVAL_TEST_MAIN(SoakTest)
+#include "soak_test.moc"
