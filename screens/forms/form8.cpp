@@ -28,8 +28,8 @@ Form8::Form8(Navigator &navigator)
 void Form8::load()
 {
     setText(QStringLiteral("Text2"), calc::PaddedNumberText(1));
-    auto *moves = controls().get<MultiLineTextBox>(QStringLiteral("Text1"));
-    TextBoxMoveText(*moves).replace(TextBoxMoveText(*moves).read() + "Mover disco 1 desde A hasta C");
+    TextBoxMoveText moves(*controls().get<MultiLineTextBox>(QStringLiteral("Text1")));
+    moves.replace(moves.read() + "Mover disco 1 desde A hasta C");
 }
 
 void Form8::change()

@@ -40,25 +40,20 @@ void Navigator::start()
     show(Form::Form1);
 }
 
-Screen &Navigator::screenToShow(Form form, bool &created)
-{
-    std::unique_ptr<Screen> &screen = screens_[slot(form)];
-    created = !screen;
-    if (created) {
-        screen = factory_(form, *this);
-        screen->load();
-    }
-    return *screen;
-}
-
 void Navigator::show(Form form)
 {
     if (ended_)
         return;
     if (visible_)
         visible_->hide();
-    bool created = false;
-    Screen &next = screenToShow(form, created);
+    std::unique_ptr<Screen> &slotted = screens_[slot(form)];
+    const bool created = !slotted;
+    if (created) {
+        // Made on its first show, and its Load runs before it is visible.
+        slotted = factory_(form, *this);
+        slotted->load();
+    }
+    Screen &next = *slotted;
     if (created) {
         centreOnDisplay(next);
         next.focusFirstControl();

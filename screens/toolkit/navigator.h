@@ -43,8 +43,6 @@ public:
     bool ended() const { return ended_; }
 
 private:
-    Screen &screenToShow(Form form, bool &created);
-
     Factory factory_;
     std::array<std::unique_ptr<Screen>, 8> screens_;
     Screen *visible_ = nullptr;
