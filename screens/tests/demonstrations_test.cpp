@@ -2,6 +2,10 @@
 
 #include "multilinetextbox.h"
 
+#include <QClipboard>
+
+#include <algorithm>
+
 using toolkit::Form;
 
 Q_DECLARE_METATYPE(toolkit::Form)
@@ -253,24 +257,80 @@ private slots:
     {
         QTest::addColumn<Form>("form");
         QTest::addColumn<QString>("box");
-        QTest::newRow("sum result") << Form::Form3 << "Text1";
-        QTest::newRow("sum echo") << Form::Form3 << "Text2";
-        QTest::newRow("fibonacci result") << Form::Form7 << "Text1";
-        QTest::newRow("hanoi echo") << Form::Form8 << "Text2";
+        QTest::addColumn<QString>("pasted");
+        const QString controls = QStringLiteral("\t\x01\x07\x1b[2J\x7f\u200e\r\n\r");
+        const QString accents = QStringLiteral("\u00f1\u00e1\u20ac\U0001F600");
+        const QString longText = QString(100000, QLatin1Char('9'));
+        struct Box { const char *name; Form form; const char *box; };
+        const Box boxes[] = {
+            {"sum result", Form::Form3, "Text1"},      {"sum echo", Form::Form3, "Text2"},
+            {"product result", Form::Form4, "Text1"},  {"product echo", Form::Form4, "Text2"},
+            {"power result", Form::Form5, "Text1"},    {"power base", Form::Form5, "Text2"},
+            {"power exponent", Form::Form5, "Text3"},  {"root result", Form::Form6, "Text1"},
+            {"root echo", Form::Form6, "Text2"},       {"fibonacci result", Form::Form7, "Text1"},
+            {"fibonacci echo", Form::Form7, "Text2"},  {"hanoi moves", Form::Form8, "Text1"},
+            {"hanoi echo", Form::Form8, "Text2"},
+        };
+        for (const Box &b : boxes) {
+            QTest::addRow("%s, control characters", b.name) << b.form << b.box << controls;
+            QTest::addRow("%s, accents", b.name) << b.form << b.box << accents;
+            QTest::addRow("%s, 100000 digits", b.name) << b.form << b.box << longText;
+        }
     }
 
+    // Whatever a student types or pastes into a box stays in that box, moves
+    // no scroll bar and is gone after the next Change.
     void typedTextChangesNothingAndIsReplaced()
     {
         QFETCH(Form, form);
         QFETCH(QString, box);
+        QFETCH(QString, pasted);
         Program program;
         program.open(form);
-        auto *edit = program.control<QLineEdit>(form, box.toLatin1().constData());
-        QTest::keyClicks(edit, QStringLiteral("hola 12"));
-        edit->insert(QStringLiteral("\u00f1\u00e1\u20ac\r\n") + QString(5000, QLatin1Char('x')));
-        QCOMPARE(bar(program, form)->value(), 1);
+        const QList<QWidget *> boxes = program.screen(form)->findChildren<QWidget *>();
+        const auto texts = [&] {
+            QStringList all;
+            for (QWidget *widget : boxes) {
+                if (widget->objectName().isEmpty()) // a text box's own scroll bars
+                    continue;
+                if (auto *line = qobject_cast<QLineEdit *>(widget))
+                    all << widget->objectName() + '=' + line->text();
+                else if (auto *multi = qobject_cast<toolkit::MultiLineTextBox *>(widget))
+                    all << widget->objectName() + '=' + multi->text();
+                else if (auto *scrollBar = qobject_cast<QScrollBar *>(widget))
+                    all << widget->objectName() + '=' + QString::number(scrollBar->value());
+            }
+            return all;
+        };
+        // What the screen shows for 3 with nothing typed, then a different value.
         bar(program, form)->setValue(3);
-        QVERIFY(!edit->text().contains(QStringLiteral("hola")));
+        const QStringList atThree = texts();
+        bar(program, form)->setValue(2);
+        const QStringList before = texts();
+
+        QWidget *edit = program.control(form, box.toLatin1().constData());
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("hola 12"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        QTest::keySequence(edit, QKeySequence::Paste);
+
+        QStringList after = texts();
+        const QString mine = box + '=';
+        const auto own = std::find_if(after.begin(), after.end(),
+                                      [&](const QString &t) { return t.startsWith(mine); });
+        QVERIFY(own != after.end());
+        QVERIFY2(own->contains(QStringLiteral("hola 1")), qPrintable(own->left(80)));
+        QVERIFY(own->size() > mine.size() + 7); // the paste went in too, as much as fits
+        // Only the box typed into differs.
+        *own = *std::find_if(before.begin(), before.end(), [&](const QString &t) { return t.startsWith(mine); });
+        QCOMPARE(after, before);
+        QCOMPARE(program.visible(), form);
+
+        bar(program, form)->setValue(3);
+        QCOMPARE(texts(), atThree);
     }
 };
 

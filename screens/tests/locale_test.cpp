@@ -1,31 +1,68 @@
 #include "programfixture.h"
 
+#include "multilinetextbox.h"
+
+#include <QMessageBox>
+
 using toolkit::Form;
 
+Q_DECLARE_METATYPE(toolkit::Form)
+
 // Run once per locale (see CMakeLists.txt): the square root takes the user's
-// decimal separator and nothing else on the screens changes with the locale.
+// decimal separator, and nothing else on the screens changes with the locale:
+// integers of four digits and more are never grouped.
 class LocaleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void rootUsesTheLocaleSeparatorAndIntegersAreNeverGrouped()
+    void resultsUnderTheUsersLocale_data()
     {
-        const QString expectedRoot = qEnvironmentVariable("EXPECTED_ROOT_OF_TWO");
-        QVERIFY(!expectedRoot.isEmpty());
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("expected");
+        const QString point = qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR");
+        QTest::newRow("root of 2") << Form::Form6 << 2 << "Text1" << "1" + point + "4142135623731";
+        QTest::newRow("root of 12") << Form::Form6 << 12 << "Text1" << "3" + point + "46410161513775";
+        QTest::newRow("root of 4") << Form::Form6 << 4 << "Text1" << "2";
+        QTest::newRow("sum of 100") << Form::Form3 << 100 << "Text1" << "5050";
+        QTest::newRow("sum echo") << Form::Form3 << 100 << "Text2" << "100";
+        QTest::newRow("product of 10") << Form::Form4 << 10 << "Text1" << "3628800";
+        QTest::newRow("power 5^5") << Form::Form5 << 5 << "Text1" << "3125";
+        QTest::newRow("fibonacci of 20") << Form::Form7 << 20 << "Text1" << "6765";
+        QTest::newRow("hanoi echo") << Form::Form8 << 10 << "Text2" << " 10";
+        QTest::newRow("hanoi moves") << Form::Form8 << 10 << "Text1"
+                                     << "Mover disco 1 desde A hasta B\r\nMover disco 2 desde A hasta C\r\n";
+    }
+
+    void resultsUnderTheUsersLocale()
+    {
+        QFETCH(Form, form);
+        QFETCH(int, value);
+        QFETCH(QString, box);
+        QFETCH(QString, expected);
+        QVERIFY(!qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR").isEmpty());
         Program program;
-        program.open(Form::Form6);
-        program.control<QScrollBar>(Form::Form6, "HScroll1")->setValue(2);
-        QCOMPARE(program.text(Form::Form6, "Text1"), expectedRoot);
-        program.control<QScrollBar>(Form::Form6, "HScroll1")->setValue(4);
-        QCOMPARE(program.text(Form::Form6, "Text1"), QStringLiteral("2"));
-        program.click(Form::Form6, "Command1(6)");
-        program.click(Form::Form2, "Command1(1)");
-        program.control<QScrollBar>(Form::Form4, "HScroll1")->setValue(10);
-        QCOMPARE(program.text(Form::Form4, "Text1"), QStringLiteral("3628800"));
-        program.click(Form::Form4, "Command1(6)");
-        program.click(Form::Form2, "Command1(0)");
-        program.control<QScrollBar>(Form::Form3, "HScroll1")->setValue(100);
-        QCOMPARE(program.text(Form::Form3, "Text1"), QStringLiteral("5050"));
+        program.open(form);
+        program.control<QScrollBar>(form, "HScroll1")->setValue(value);
+        if (form == Form::Form5) // and the exponent
+            program.control<QScrollBar>(form, "HScroll2")->setValue(value);
+        QWidget *widget = program.control(form, box.toLatin1().constData());
+        if (auto *moves = qobject_cast<toolkit::MultiLineTextBox *>(widget)) {
+            const QString all = moves->text();
+            QCOMPARE(all.size(), 31714);
+            QVERIFY(all.startsWith(expected));
+        } else {
+            QCOMPARE(qobject_cast<QLineEdit *>(widget)->text(), expected);
+        }
+    }
+
+    // The standard dialogs speak Spanish whatever the user's language.
+    void messageBoxButtonsInSpanish()
+    {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Ondaval"), QStringLiteral("x"),
+                        QMessageBox::Ok);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("Aceptar"));
     }
 };
 
