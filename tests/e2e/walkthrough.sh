@@ -9,25 +9,16 @@ shots=$2
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
-display=
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "no free display number"; exit 1; }
-
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+. "$(dirname "$0")/xvfb.sh"
 app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
 }
 trap cleanup EXIT
-export DISPLAY=":$display" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+start_xvfb
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || sleep 1
 
 fail() {
     echo "FAIL: $*"
@@ -36,19 +27,6 @@ fail() {
     done
     import -window root "$shots/failure.png" 2>/dev/null || true
     exit 1
-}
-
-# The visible window with exactly this caption, compared as a string (a
-# pattern would have to guess how the accented captions are encoded).
-window_of() {
-    local caption=$1 w
-    for _ in $(seq 100); do
-        for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-            [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$caption" ] && { echo "$w"; return 0; }
-        done
-        sleep 0.05
-    done
-    return 1
 }
 
 # Clicks the point at (x, y) twips from the client area's top left corner.
@@ -96,11 +74,7 @@ done
 click_twips "$menu" $((3360 + 3135 / 2)) $((6360 + 855 / 2))         # Regresar to the title
 window_of "Ondaval. Quenrath." >/dev/null || fail "no title after the menu"
 click_twips "$title" $((600 + 3495 / 2)) $((6120 + 975 / 2))         # Salir
-for _ in $(seq 50); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then fail "the program is still running after Salir"; fi
+ends_within "$app_pid" 50 || fail "the program is still running after Salir"
 status=0
 wait "$app_pid" || status=$?
 app_pid=

@@ -1,0 +1,57 @@
+# Sourced by the scripts that run the real program: starts a private Xvfb on
+# the first free display from 90 up and exports DISPLAY and what keeps the
+# run to itself.
+# Sets xvfb_pid and display; call start_xvfb, and stop_xvfb when done.
+start_xvfb() {
+    local n
+    # Another test may take the same free number at the same moment; then
+    # this server dies at once and the next number is tried.
+    for n in $(seq 90 160); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb_pid=$!
+        display=$n
+        for _ in $(seq 100); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            # Answered, and by our own server, which is still alive.
+            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
+                export DISPLAY=":$n" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+                return 0
+            fi
+            sleep 0.05
+        done
+        stop_xvfb
+    done
+    echo "Xvfb could not start on any display from :90 to :160"
+    return 1
+}
+
+stop_xvfb() {
+    [ -n "${xvfb_pid:-}" ] || return 0
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+}
+
+# The visible window with exactly this caption, compared as a string (a
+# pattern would have to guess how the accented captions are encoded).
+window_of() {
+    local caption=$1 w
+    for _ in $(seq 100); do
+        for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$caption" ] && { echo "$w"; return 0; }
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits up to $2 tenths of a second for process $1 to end; false if it did not.
+ends_within() {
+    local pid=$1 tenths=$2
+    for _ in $(seq "$tenths"); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    ! kill -0 "$pid" 2>/dev/null
+}
