@@ -6,14 +6,58 @@
 #include <QFont>
 #include <QLibraryInfo>
 
-#include <xcb/xcb.h>
-
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <vector>
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+
+QtMessageHandler qtHandler = nullptr;
+std::vector<HeldMessage> held;
+
+void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs("ondaval: no se puede abrir la pantalla (DISPLAY sin definir o sin respuesta)\n",
+                   stderr);
+        std::_Exit(1);
+    }
+    held.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+} // namespace
+
+int &Application::holdingMessages(int &argc)
+{
+    qtHandler = qInstallMessageHandler(holdWhileStarting);
+    return argc;
+}
+
+void Application::passMessagesOn()
+{
+    qInstallMessageHandler(qtHandler);
+    for (const HeldMessage &message : held) {
+        const QMessageLogContext context(message.file, message.line, message.function,
+                                         message.category);
+        qtHandler(message.type, context, message.text);
+    }
+    held.clear();
+    held.shrink_to_fit();
+}
 
 Application::Application(int &argc, char **argv)
-    : QApplication(argc, argv)
+    : QApplication(holdingMessages(argc), argv)
 {
+    passMessagesOn();
     setApplicationName(QStringLiteral("Ondaval"));
     // "MS Sans Serif" is not found on Linux; the fallback Qt picks (DejaVu
     // Sans) is too wide for the captions' boxes. Liberation Sans keeps the
@@ -27,21 +71,4 @@ Application::Application(int &argc, char **argv)
     // The program ends only from the title screen; hiding a screen must
     // never end it.
     setQuitOnLastWindowClosed(false);
-}
-
-bool displayAvailable()
-{
-    const char *platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0)
-        return true; // offscreen, wayland, ...: Qt reports for itself
-    const char *wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!platform && wayland && *wayland)
-        return true;
-    const char *display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        return false;
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    const bool connected = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return connected;
 }

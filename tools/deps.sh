@@ -16,7 +16,6 @@ qt6-translations-l10n
 fonts-liberation2
 xvfb
 xauth
-libxcb1-dev
 xdotool
 x11-utils
 imagemagick

@@ -28,6 +28,15 @@ public:
 
     const Controls &controls() const { return controls_; }
     void focusFirstControl();
+    // Hides the screen and gives its native window back: a hidden window
+    // keeps a backing store of its full size (1.4 MB at 692 x 499), which
+    // would otherwise stay allocated for each of the eight screens. The
+    // widgets keep every value, and the next show makes a new window.
+    void hideAndRelease()
+    {
+        hide();
+        destroy();
+    }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

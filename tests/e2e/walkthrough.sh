@@ -68,11 +68,12 @@ for demo in "${demos[@]}"; do
     shot "$name"
     read -r rl rt rw rh <<<"$back"
     click_twips "$screen" $((rl + rw / 2)) $((rt + rh / 2))          # Regresar
-    window_of "Ondaval. Quenrath." >/dev/null || fail "no menu after $caption"
+    # A screen gets a new native window each time it is shown again.
+    menu=$(window_of "Ondaval. Quenrath.") || fail "no menu after $caption"
 done
 
 click_twips "$menu" $((3360 + 3135 / 2)) $((6360 + 855 / 2))         # Regresar to the title
-window_of "Ondaval. Quenrath." >/dev/null || fail "no title after the menu"
+title=$(window_of "Ondaval. Quenrath.") || fail "no title after the menu"
 click_twips "$title" $((600 + 3495 / 2)) $((6120 + 975 / 2))         # Salir
 ends_within "$app_pid" 50 || fail "the program is still running after Salir"
 status=0

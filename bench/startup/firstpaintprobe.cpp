@@ -1,0 +1,115 @@
+// Linked into the program and into the bare window to see, from inside, what
+// the start-up and memory benchmarks measure. It is started by Qt itself
+// (Q_COREAPP_STARTUP_FUNCTION), so neither program's own code changes.
+//
+// ONDAVAL_PROBE=startup  print "painted <CLOCK_MONOTONIC ns>" once the first
+//                        window has been painted, and exit
+// ONDAVAL_PROBE=memory   after that first paint, click through every screen
+//                        there is (title, menu, each demonstration and back),
+//                        then print "peak <VmHWM KiB>" and exit
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+long peakResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+class Probe : public QObject {
+public:
+    explicit Probe(bool visit) : visit_(visit) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || !widget->isWindow())
+            return false;
+        painted_.insert(widget);
+        if (!started_) {
+            started_ = true;
+            // Queued, so that it runs once this paint has reached the screen.
+            QTimer::singleShot(0, this, [this] { firstPaintDone(); });
+        }
+        return false;
+    }
+
+private:
+    void firstPaintDone()
+    {
+        if (!visit_) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("painted %lld\n", now.tv_sec * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        // Every screen once: from the title to the menu, from the menu to each
+        // demonstration and back; a program without these buttons has nothing
+        // more to show.
+        if (click("Command2")) {
+            for (int n = 0; n < 6; ++n) {
+                const QString open = QStringLiteral("Command1(%1)").arg(n);
+                if (click(open))
+                    click(QStringLiteral("Command1(6)"));
+            }
+        }
+        std::printf("peak %ld\n", peakResidentKiB());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+
+    // Clicks the visible window's button of that name and waits for the
+    // window it leads to to be painted.
+    bool click(const QString &name)
+    {
+        QAbstractButton *button = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible() && (button = window->findChild<QAbstractButton *>(name)))
+                break;
+        if (!button)
+            return false;
+        painted_.clear();
+        button->click();
+        QElapsedTimer waited;
+        waited.start();
+        while (painted_.empty() && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return true;
+    }
+
+    bool visit_;
+    bool started_ = false;
+    std::set<QWidget *> painted_;
+};
+
+void installProbe()
+{
+    const QByteArray mode = qgetenv("ONDAVAL_PROBE");
+    if (mode != "startup" && mode != "memory")
+        return;
+    auto *probe = new Probe(mode == "memory");
+    probe->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(probe);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)
