@@ -1,0 +1,70 @@
+#!/bin/bash
+# Builds the benchmarks and prints one table of every figure: each a ratio
+# against a baseline measured in the same run, or a count where the goal is
+# one. The last line holds every ratio for machines to read.
+# Usage: tools/bench.sh [CHANGES]   (changes of screen to drive; 1000000)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$top/build}
+changes=${1:-1000000}
+"$top/tools/deps.sh"
+BUILD_DIR=$build "$top/tools/build.sh" -DONDAVAL_BENCH=ON >/dev/null
+bench=$build/bench
+
+. "$top/tests/e2e/xvfb.sh"
+trap stop_xvfb EXIT
+start_xvfb
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+log=$XDG_RUNTIME_DIR/bench.log
+
+run() { # title, then the command; its own lines go to the log
+    echo "== $1" >&2
+    shift
+    "$@" 2>/dev/null | tee -a "$log" >&2
+}
+offscreen() { QT_QPA_PLATFORM=offscreen "$@"; }
+
+run "start-up and memory, Xvfb" "$bench/startup_bench" xvfb "$bench/ondaval_probed" "$bench/barewindow"
+run "the same against a window with one line of text" \
+    "$bench/startup_bench" xvfb_text "$bench/ondaval_probed" "$bench/barewindow_text"
+run "start-up and memory, offscreen" offscreen "$bench/startup_bench" offscreen \
+    "$bench/ondaval_probed" "$bench/barewindow"
+run "the same against a window with one line of text" offscreen "$bench/startup_bench" \
+    offscreen_text "$bench/ondaval_probed" "$bench/barewindow_text"
+run "$changes changes of screen" offscreen "$bench/navigation_bench" "$changes"
+run "nested modal shows" offscreen "$bench/nestedmodal_bench"
+run "computations" "$bench/calc_bench"
+run "Towers of Hanoi screen" offscreen "$bench/hanoiscreen_bench"
+
+# One row per figure, with its goal where it has one.
+awk '
+function goal(name) {
+    if (name ~ /^startup_(xvfb|offscreen)$/) return "<= 1.10";
+    if (name ~ /^memory_(xvfb|offscreen)$/) return "<= 1.25";
+    if (name == "navigation_growth_kib") return "< 1024";
+    if (name == "navigation_stack_late_vs_early") return "= 1.000";
+    if (name == "fibonacci20_trapping_vs_unchecked") return "<= 1.10";
+    if (name == "hanoi10_change_vs_one_set_plain_text") return "<= 1.50";
+    return "";
+}
+function met(name, value, g) {
+    g = goal(name);
+    if (g == "") return "";
+    if (g ~ /^<= /) return value + 0 <= substr(g, 4) + 0 ? "met" : "NOT MET";
+    if (g ~ /^< /) return value + 0 < substr(g, 3) + 0 ? "met" : "NOT MET";
+    return value + 0 == substr(g, 3) + 0 ? "met" : "NOT MET";
+}
+/^(ratios|figures):/ {
+    kind = $1 == "ratios:" ? "x" : "";
+    for (i = 2; i <= NF; ++i) {
+        split($i, pair, "=");
+        rows[++n] = sprintf("%-48s %14s%-1s  %-8s %s", pair[1], pair[2], kind, goal(pair[1]), met(pair[1], pair[2]));
+        if (kind == "x") all = all " " $i;
+    }
+}
+END {
+    printf "\n%-48s %15s  %-8s %s\n", "figure", "value", "goal", "";
+    for (i = 1; i <= n; ++i) print rows[i];
+    print "ratios:" all;
+}' "$log"
