@@ -4,17 +4,29 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace toolkit {
 
 namespace {
 
+// Read by Qt's own PNG reader alone: left to guess, Qt loads every image
+// plugin (and libjpeg) to ask each whether it can read the file, which costs
+// start-up and memory.
+QPixmap png(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 // A picture at its own size and at twice that size for dense screens.
 QIcon picture(const QString &name)
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/%1.png").arg(name));
-    icon.addFile(QStringLiteral(":/pictures/%1@2x.png").arg(name));
+    icon.addPixmap(png(QStringLiteral(":/pictures/%1.png").arg(name)));
+    icon.addPixmap(png(QStringLiteral(":/pictures/%1@2x.png").arg(name)));
     return icon;
 }
 
