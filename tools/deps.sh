@@ -19,6 +19,10 @@ xauth
 xdotool
 x11-utils
 imagemagick
+desktop-file-utils
+appstream
+dpkg-dev
+file
 "
 
 missing=""

@@ -17,8 +17,11 @@ cleanup() {
 }
 trap cleanup EXIT
 start_xvfb
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
+# A caller may give the program a runtime folder of its own to inspect.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR
+    XDG_RUNTIME_DIR=$(mktemp -d)
+fi
 
 fail() {
     echo "FAIL: $*"
@@ -37,17 +40,19 @@ click_twips() {
     sleep 0.25
 }
 
-shot() { sleep 0.3; import -window root "$shots/$1.png"; }
+# The window alone, as a student sees it (there is no frame without a window
+# manager).
+shot() { sleep 0.3; import -window "$2" "$shots/$1.png"; }
 
 "$program" &
 app_pid=$!
 
 title=$(window_of "Ondaval. Quenrath.") || fail "no title screen"
-shot form1
+shot form1 "$title"
 click_twips "$title" $((6240 + 3495 / 2)) $((6120 + 975 / 2))      # Continuar
 menu=$(window_of "Ondaval. Quenrath.") || fail "no menu"
 [ "$menu" != "$title" ] || fail "the title screen is still up"
-shot form2
+shot form2 "$menu"
 
 # Each demonstration: menu button centre, caption, scroll bar's right arrow.
 demos=(
@@ -65,7 +70,7 @@ for demo in "${demos[@]}"; do
     screen=$(window_of "$caption") || fail "no screen \"$caption\""
     read -r sl st sw sh <<<"$bar"
     for _ in 1 2; do click_twips "$screen" $((sl + sw - 120)) $((st + sh / 2)); done
-    shot "$name"
+    shot "$name" "$screen"
     read -r rl rt rw rh <<<"$back"
     click_twips "$screen" $((rl + rw / 2)) $((rt + rh / 2))          # Regresar
     # A screen gets a new native window each time it is shown again.
