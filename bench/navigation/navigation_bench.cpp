@@ -9,6 +9,7 @@
 #include "application.h"
 #include "formfactory.h"
 #include "navigator.h"
+#include "processmemory.h"
 #include "screen.h"
 
 #include <QAbstractButton>
@@ -18,23 +19,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 using toolkit::Form;
 
 namespace {
-
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 // The lowest stack address seen while a window was being shown; the stack
 // grows down, so the depth is the distance from main's frame to it.
@@ -120,7 +110,7 @@ int main(int argc, char *argv[])
     }
     const int batches = 10;
     const long roundsPerBatch = changes / 4 / batches;
-    const long before = residentKiB();
+    const long before = processStatusKiB("VmRSS");
     std::vector<double> ours, theirs;
     std::uintptr_t firstBatchLowest = 0;
     stack.lowest = UINTPTR_MAX;
@@ -139,7 +129,7 @@ int main(int argc, char *argv[])
             bareRound(windows, int(n % 6000));
         theirs.push_back(double(timer.nsecsElapsed()) / double(roundsPerBatch * 4));
     }
-    const long growth = residentKiB() - before;
+    const long growth = processStatusKiB("VmRSS") - before;
     const auto depth = [&](std::uintptr_t lowest) {
         return long(reinterpret_cast<std::uintptr_t>(&top) - lowest);
     };

@@ -7,6 +7,8 @@
 // ONDAVAL_PROBE=memory   after that first paint, click through every screen
 //                        there is (title, menu, each demonstration and back),
 //                        then print "peak <VmHWM KiB>" and exit
+#include "processmemory.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,21 +17,10 @@
 
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <set>
 #include <string>
 
 namespace {
-
-long peakResidentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 class Probe : public QObject {
 public:
@@ -71,7 +62,7 @@ private:
                     click(QStringLiteral("Command1(6)"));
             }
         }
-        std::printf("peak %ld\n", peakResidentKiB());
+        std::printf("peak %ld\n", processStatusKiB("VmHWM"));
         std::fflush(stdout);
         std::_Exit(0);
     }

@@ -1,23 +1,8 @@
 #include "programfixture.h"
 
-#include <fstream>
+#include "processmemory.h"
 
 using toolkit::Form;
-
-namespace {
-
-// Resident memory in KiB, from the kernel's view of this process.
-long residentKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
-
-} // namespace
 
 // A long class: 100,000 changes of screen through every demonstration, by
 // buttons and close boxes, in constant widgets and bounded memory.
@@ -44,11 +29,11 @@ private slots:
             round(n);
         QCoreApplication::processEvents();
         const qsizetype widgets = QApplication::allWidgets().size();
-        const long before = residentKiB();
+        const long before = processStatusKiB("VmRSS");
         for (int n = 0; n < 25000; ++n) // four changes a round
             round(n);
         QCoreApplication::processEvents();
-        const long growth = residentKiB() - before;
+        const long growth = processStatusKiB("VmRSS") - before;
         qInfo("resident memory growth over 100000 changes: %ld KiB", growth);
         QCOMPARE(program.visible(), Form::Form1);
         QCOMPARE(QApplication::allWidgets().size(), widgets);
