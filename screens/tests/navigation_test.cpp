@@ -61,7 +61,7 @@ private slots:
             if (words[0] == QLatin1String("click"))
                 program.click(form, target[1].toLatin1().constData());
             else
-                program.screen(form)->close();
+                program.closeBox(form);
         }
         QCOMPARE(program.visible(), ends);
         QVERIFY(!program.navigator.ended());
@@ -102,7 +102,7 @@ private slots:
         }
         QCOMPARE(program.visible(), Form::Form1);
         if (byClose)
-            program.screen(Form::Form1)->close();
+            program.closeBox(Form::Form1);
         else
             program.click(Form::Form1, "Command1");
         QVERIFY(program.navigator.ended());

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWindow>
 
 #include "application.h"
 
@@ -54,6 +55,17 @@ struct Program {
     void click(toolkit::Form form, const char *name) const
     {
         QTest::mouseClick(control<QPushButton>(form, name), Qt::LeftButton);
+    }
+
+    // The window's close box: the close comes through the screen's native
+    // window, as it does from the window manager.
+    void closeBox(toolkit::Form form) const
+    {
+        QWindow *window = screen(form)->windowHandle();
+        if (!window)
+            qWarning("no native window to close");
+        else
+            window->close();
     }
 
     QString text(toolkit::Form form, const char *name) const
