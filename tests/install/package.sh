@@ -4,7 +4,7 @@
 #   AppStream metainfo in place, all under one reverse-DNS identifier, and
 #   desktop-file-validate and appstreamcli pass them;
 # - `cpack -G DEB` makes a package with those same files, whose dependencies
-#   are real packages;
+#   are real packages that apt resolves on a system with nothing installed;
 # - the program unpacked from that package starts under Xvfb, goes through
 #   every screen and ends, with a fresh HOME and XDG folders in which nothing
 #   of its own appears.
@@ -61,6 +61,20 @@ packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6
 [ "$packaged" = "$expected" ] || fail "packaged files differ:"$'\n'"$packaged"
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes, Installed-Size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 echo "Depends: $depends"
+
+# What apt would install for it on a Debian 12 where nothing is installed yet:
+# every dependency must resolve from the archive. Needs the package lists.
+if ls /var/lib/apt/lists/*_Packages* >/dev/null 2>&1; then
+    : >"$work/empty-status"
+    plan=$(apt-get -s -o Dir::State::status="$work/empty-status" install "$deb" 2>&1) \
+        || fail "apt cannot install the package on an empty system:"$'\n'"$plan"
+    for needed in ondaval libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
+        grep -q "^Inst $needed " <<<"$plan" || fail "apt would not install $needed"
+    done
+    echo "apt on an empty Debian: installs the package and $(grep -c '^Inst' <<<"$plan") packages in all"
+else
+    echo "apt: no package lists on this machine, so no simulated install"
+fi
 
 # 3. The packaged program, with a home of its own.
 dpkg-deb -x "$deb" "$work/root"
