@@ -50,31 +50,31 @@ private slots:
         Program program;
         program.open(form);
         auto *bar = program.control<QScrollBar>(form, "HScroll1");
-        const int top = bar->maximum(); // 20 discs of Fibonacci, 10 of Hanoi
+        const int top = bar->maximum(); // 20 on Fibonacci, 10 discs on Hanoi
         const int page = bar->pageStep();
         int expected = 1;
         std::mt19937 random(20261222);
         for (int n = 0; n < presses; ++n) {
-            const auto arrows = [&](int step) { expected = std::clamp(expected + step, 1, top); };
+            const auto moveBy = [&](int step) { expected = std::clamp(expected + step, 1, top); };
             switch (random() % 9) {
-            case 0: clickScrollBar(bar, QStyle::SC_ScrollBarAddLine); arrows(+1); break;
-            case 1: clickScrollBar(bar, QStyle::SC_ScrollBarSubLine); arrows(-1); break;
+            case 0: clickScrollBar(bar, QStyle::SC_ScrollBarAddLine); moveBy(+1); break;
+            case 1: clickScrollBar(bar, QStyle::SC_ScrollBarSubLine); moveBy(-1); break;
             case 2:
                 // The trough on either side of the thumb, while there is one.
                 if (!scrollBarPart(bar, QStyle::SC_ScrollBarAddPage).isEmpty()) {
                     clickScrollBar(bar, QStyle::SC_ScrollBarAddPage);
-                    arrows(+page);
+                    moveBy(+page);
                 }
                 break;
             case 3:
                 if (!scrollBarPart(bar, QStyle::SC_ScrollBarSubPage).isEmpty()) {
                     clickScrollBar(bar, QStyle::SC_ScrollBarSubPage);
-                    arrows(-page);
+                    moveBy(-page);
                 }
                 break;
-            case 4: QTest::keyClick(bar, Qt::Key_Right); arrows(+1); break;
-            case 5: QTest::keyClick(bar, Qt::Key_Left); arrows(-1); break;
-            case 6: QTest::keyClick(bar, Qt::Key_PageDown); arrows(+page); break;
+            case 4: QTest::keyClick(bar, Qt::Key_Right); moveBy(+1); break;
+            case 5: QTest::keyClick(bar, Qt::Key_Left); moveBy(-1); break;
+            case 6: QTest::keyClick(bar, Qt::Key_PageDown); moveBy(+page); break;
             case 7: {
                 const bool home = random() % 2;
                 QTest::keyClick(bar, home ? Qt::Key_Home : Qt::Key_End);
@@ -84,7 +84,7 @@ private slots:
             case 8:
                 // Out to the menu by either way and straight back again.
                 if (random() % 2)
-                    program.screen(form)->close();
+                    program.closeBox(form);
                 else
                     program.click(form, "Command1(6)");
                 QCOMPARE(program.visible(), Form::Form2);
