@@ -18,6 +18,7 @@ xvfb
 xauth
 xdotool
 x11-utils
+openbox
 imagemagick
 desktop-file-utils
 appstream
