@@ -11,6 +11,7 @@
 #include "navigator.h"
 #include "processmemory.h"
 #include "screen.h"
+#include "twips.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -99,7 +100,7 @@ int main(int argc, char *argv[])
     std::vector<QWidget *> windows;
     for (int n = 0; n < 8; ++n) {
         windows.push_back(new QWidget);
-        windows.back()->setFixedSize(692, 499);
+        windows.back()->setFixedSize(toolkit::clientSize());
     }
     windows[0]->show();
 

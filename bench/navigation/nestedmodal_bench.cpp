@@ -5,6 +5,8 @@
 //
 // Usage: nestedmodal_bench            (starts itself as the child below)
 //        nestedmodal_bench --child    (the nested design; dies of its stack)
+#include "twips.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -78,7 +80,7 @@ int child(int argc, char *argv[])
     QApplication application(argc, argv);
     for (int n = 0; n < 4; ++n) {
         screens.push_back(new QWidget);
-        screens.back()->setFixedSize(692, 499);
+        screens.back()->setFixedSize(toolkit::clientSize());
         screens.back()->setWindowModality(Qt::ApplicationModal);
     }
     screens[0]->show();
