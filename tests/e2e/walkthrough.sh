@@ -50,8 +50,7 @@ app_pid=$!
 title=$(window_of "Ondaval. Quenrath.") || fail "no title screen"
 shot form1 "$title"
 click_twips "$title" $((6240 + 3495 / 2)) $((6120 + 975 / 2))      # Continuar
-menu=$(window_of "Ondaval. Quenrath.") || fail "no menu"
-[ "$menu" != "$title" ] || fail "the title screen is still up"
+menu=$(window_after "Ondaval. Quenrath." "$title") || fail "the title screen is still up"
 shot form2 "$menu"
 
 # Each demonstration: menu button centre, caption, scroll bar's right arrow.
@@ -78,7 +77,7 @@ for demo in "${demos[@]}"; do
 done
 
 click_twips "$menu" $((3360 + 3135 / 2)) $((6360 + 855 / 2))         # Regresar to the title
-title=$(window_of "Ondaval. Quenrath.") || fail "no title after the menu"
+title=$(window_after "Ondaval. Quenrath." "$menu") || fail "no title after the menu"
 click_twips "$title" $((600 + 3495 / 2)) $((6120 + 975 / 2))         # Salir
 ends_within "$app_pid" 50 || fail "the program is still running after Salir"
 status=0

@@ -45,13 +45,17 @@ click_in() {
 
 menu="Ondaval. Quenrath."
 sum="Suma Recursiva. Quenrath"
-window_of "$menu" >/dev/null || fail "no title screen"
+title=$(window_of "$menu") || fail "no title screen"
 click_in "$menu" $((6240 + 3495 / 2)) $((6120 + 975 / 2))          # Continuar
-xdotool windowmove "$(window_of "$menu")" 40 60
+shown=$(window_after "$menu" "$title") || fail "no menu"
+xdotool windowmove "$shown" 40 60
 sleep 0.4
 left=$(place_of "$menu")
 for round in 1 2 3; do
     click_in "$menu" $((1080 + 3135 / 2)) $((1800 + 855 / 2))      # Suma
+    # Once the new screen is up, the server has also unmapped the old one:
+    # the program asked for both, in that order.
+    window_of "$sum" >/dev/null || fail "no sum screen in round $round"
     mapped=$(xdotool search --onlyvisible --name "Quenrath" | wc -l)
     [ "$mapped" -eq 1 ] || fail "$mapped screens mapped at once"
     click_in "$sum" $((3720 + 3135 / 2)) $((6000 + 855 / 2))       # Regresar

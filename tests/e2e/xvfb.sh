@@ -34,13 +34,25 @@ stop_xvfb() {
 }
 
 # The visible window with exactly this caption, compared as a string (a
-# pattern would have to guess how the accented captions are encoded).
+# pattern would have to guess how the accented captions are encoded). Waits
+# up to $2 seconds (30): a sanitizer build on a busy machine starts slowly.
 window_of() {
-    local caption=$1 w
-    for _ in $(seq 100); do
+    local caption=$1 end=$((SECONDS + ${2:-30})) w
+    while [ "$SECONDS" -lt "$end" ]; do
         for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
             [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$caption" ] && { echo "$w"; return 0; }
         done
+        sleep 0.05
+    done
+    return 1
+}
+
+# The visible window with this caption that is not window $2: the title
+# screen and the menu share their caption, and each show makes a new window.
+window_after() {
+    local caption=$1 old=$2 end=$((SECONDS + 30)) w
+    while [ "$SECONDS" -lt "$end" ]; do
+        w=$(window_of "$caption" 1) && [ "$w" != "$old" ] && { echo "$w"; return 0; }
         sleep 0.05
     done
     return 1
