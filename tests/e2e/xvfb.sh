@@ -1,20 +1,23 @@
 # Sourced by the scripts that run the real program: starts a private Xvfb on
-# the first free display from 90 up and exports DISPLAY and what keeps the
-# run to itself.
+# a free display from :90 to :160 and exports DISPLAY and what keeps the run
+# to itself.
 # Sets xvfb_pid and display; call start_xvfb, and stop_xvfb when done.
 start_xvfb() {
     local n
     # Another test may take the same free number at the same moment; then
-    # this server dies at once and the next number is tried.
-    for n in $(seq 90 160); do
+    # this server dies at once and another number is tried. The numbers are
+    # tried in a random order, so that tests started together rarely meet.
+    for n in $(seq 90 160 | shuf); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
         Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
         xvfb_pid=$!
         display=$n
         for _ in $(seq 100); do
             kill -0 "$xvfb_pid" 2>/dev/null || break
-            # Answered, and by our own server, which is still alive.
-            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; then
+            # Answered, and by our own server: the lock file holds the PID of
+            # the server that won the number.
+            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 &&
+               [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
                 export DISPLAY=":$n" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
                 return 0
             fi
