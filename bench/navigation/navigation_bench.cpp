@@ -8,6 +8,7 @@
 // Usage: navigation_bench [CHANGES]   (default 1000000; run it offscreen)
 #include "application.h"
 #include "formfactory.h"
+#include "median.h"
 #include "navigator.h"
 #include "processmemory.h"
 #include "screen.h"
@@ -42,13 +43,6 @@ public:
         return false;
     }
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 void click(const toolkit::Navigator &navigator, Form form, const char *name)
 {

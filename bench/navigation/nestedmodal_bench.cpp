@@ -12,9 +12,9 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <spawn.h>
+#include "childrun.h"
+
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -23,8 +23,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
@@ -98,27 +96,10 @@ int main(int argc, char *argv[])
     // The child's main thread gets the limit at its start.
     rlimit limit{stackLimit, stackLimit};
     setrlimit(RLIMIT_STACK, &limit);
-    int out[2];
-    if (pipe(out) != 0)
-        return 1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string self = "/proc/self/exe", flag = "--child";
-    char *args[] = {self.data(), flag.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, self.c_str(), &actions, nullptr, args, environ) != 0)
-        return 1;
-    close(out[1]);
-    std::string output;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, size_t(n));
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const ChildRun run = runChild({"/proc/self/exe", "--child"});
+    const std::string &output = run.output;
     const auto at = output.find("died at depth ");
-    if (at == std::string::npos) {
+    if (!run.started || at == std::string::npos) {
         std::fprintf(stderr, "nestedmodal_bench: the child ended without running out of stack\n");
         return 1;
     }

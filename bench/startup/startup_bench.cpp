@@ -4,69 +4,31 @@
 // after one warm-up run of each; the ratio is program / bare.
 //
 // Usage: startup_bench PLATFORM-LABEL PROGRAM BARE [RUNS]
-#include <spawn.h>
+#include "childrun.h"
+#include "median.h"
+
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
-extern char **environ;
-
 namespace {
-
-long long monotonicNs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000000000LL + now.tv_nsec;
-}
 
 // Starts `program` with ONDAVAL_PROBE=mode and returns the number after
 // `key` in its output, minus the start time for "painted"; -1 on failure.
 long long runOnce(const char *program, const char *mode, const std::string &key)
 {
     setenv("ONDAVAL_PROBE", mode, 1);
-    int out[2];
-    if (pipe(out) != 0)
+    const ChildRun run = runChild({program});
+    const auto at = run.output.find(key + " ");
+    if (!run.started || !WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0
+        || at == std::string::npos)
         return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char *argv[] = {const_cast<char *>(program), nullptr};
-    pid_t pid = 0;
-    const long long started = monotonicNs();
-    const int failed = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (failed) {
-        close(out[0]);
-        return -1;
-    }
-    std::string output;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, static_cast<size_t>(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const auto at = output.find(key + " ");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos)
-        return -1;
-    const long long value = std::atoll(output.c_str() + at + key.size() + 1);
-    return key == "painted" ? value - started : value;
-}
-
-double median(std::vector<long long> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2;
+    const long long value = std::atoll(run.output.c_str() + at + key.size() + 1);
+    return key == "painted" ? value - run.startedAtNs : value;
 }
 
 struct Figure {
