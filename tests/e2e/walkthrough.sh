@@ -32,14 +32,6 @@ fail() {
     exit 1
 }
 
-# Clicks the point at (x, y) twips from the client area's top left corner.
-click_twips() {
-    local window=$1 x=$2 y=$3
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove $((X + x / 15)) $((Y + y / 15)) click 1
-    sleep 0.25
-}
-
 # The window alone, as a student sees it (there is no frame without a window
 # manager).
 shot() { sleep 0.3; import -window "$2" "$shots/$1.png"; }

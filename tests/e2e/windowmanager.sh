@@ -34,13 +34,11 @@ place_of() {
     echo "$X,$Y"
 }
 
-# Clicks (x, y) twips into the client area of the window with this caption.
+# Clicks (x, y) twips into the window with this caption.
 click_in() {
     local w
     w=$(window_of "$1") || fail "no window \"$1\""
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    xdotool mousemove $((X + $2 / 15)) $((Y + $3 / 15)) click 1
-    sleep 0.4
+    click_twips "$w" "$2" "$3"
 }
 
 menu="Ondaval. Quenrath."

@@ -1,6 +1,6 @@
 # Sourced by the scripts that run the real program: starts a private Xvfb on
 # a free display from :90 to :160 and exports DISPLAY and what keeps the run
-# to itself.
+# to itself; then finds, clicks and waits for the program's windows.
 # Sets xvfb_pid and display; call start_xvfb, and stop_xvfb when done.
 start_xvfb() {
     local n
@@ -59,6 +59,15 @@ window_after() {
         sleep 0.05
     done
     return 1
+}
+
+# Clicks the point at (x, y) twips from window $1's client area's top left
+# corner, 15 twips to a pixel as the screens are laid out.
+click_twips() {
+    local window=$1 x=$2 y=$3
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + x / 15)) $((Y + y / 15)) click 1
+    sleep 0.25
 }
 
 # Waits up to $2 tenths of a second for process $1 to end; false if it did not.
