@@ -4,6 +4,8 @@
 
 #include <QButtonGroup>
 
+#include <map>
+
 using toolkit::Form;
 
 Q_DECLARE_METATYPE(toolkit::Form)
@@ -82,6 +84,42 @@ private slots:
         QCOMPARE(program.text(Form::Form7, "Text2"), QStringLiteral("20"));
         QCOMPARE(program.text(Form::Form7, "Text1"), QStringLiteral("6765"));
         QCOMPARE(program.control<QScrollBar>(Form::Form7, "HScroll1")->value(), 20);
+    }
+
+    // A hide only hides: the window system sees each screen as one window,
+    // the same on every visit, whether it was left by a button or its close
+    // box.
+    void everyVisitShowsTheSameNativeWindow()
+    {
+        Program program;
+        std::map<Form, WId> firstWindow;
+        auto sameWindowAsBefore = [&] {
+            const Form form = program.visible();
+            const QWindow *window = program.screen(form)->windowHandle();
+            if (!window)
+                return false;
+            const WId id = window->winId();
+            return firstWindow.try_emplace(form, id).first->second == id;
+        };
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(sameWindowAsBefore());
+            program.click(Form::Form1, "Command2");
+            for (int n = 3; n <= 8; ++n) {
+                QVERIFY(sameWindowAsBefore());
+                program.open(Form(n));
+                QVERIFY(sameWindowAsBefore());
+                if (round == 1)
+                    program.closeBox(Form(n));
+                else
+                    program.click(Form(n), "Command1(6)");
+            }
+            QVERIFY(sameWindowAsBefore());
+            if (round == 1)
+                program.closeBox(Form::Form2);
+            else
+                program.click(Form::Form2, "Command1(6)");
+        }
+        QCOMPARE(firstWindow.size(), std::size_t(8));
     }
 
     void salirAndClosingTheTitleEndTheProgramFromDepth_data()

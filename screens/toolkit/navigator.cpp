@@ -45,7 +45,7 @@ void Navigator::show(Form form)
     if (ended_)
         return;
     if (visible_)
-        visible_->hideAndRelease();
+        visible_->hide();
     std::unique_ptr<Screen> &slotted = screens_[slot(form)];
     const bool created = !slotted;
     if (created) {

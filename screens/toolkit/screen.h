@@ -15,7 +15,10 @@ class Navigator;
 // A top-level screen: a window of the fixed client size whose controls come
 // from a table. Load runs once, when the navigator creates the screen before
 // its first show; Unload runs when the user closes the window, and the window
-// is then never destroyed, only hidden by whatever Unload does.
+// is then never destroyed, only hidden by whatever Unload does. Its native
+// window, made at the first show, lasts as long as the program: to a window
+// manager, a taskbar or a screen reader a revisit is the same window shown
+// again, not a new one.
 class Screen : public QWidget {
     Q_OBJECT
 
@@ -28,15 +31,6 @@ public:
 
     const Controls &controls() const { return controls_; }
     void focusFirstControl();
-    // Hides the screen and gives its native window back: a hidden window
-    // keeps a backing store of its full size (1.4 MB at 692 x 499), which
-    // would otherwise stay allocated for each of the eight screens. The
-    // widgets keep every value, and the next show makes a new window.
-    void hideAndRelease()
-    {
-        hide();
-        destroy();
-    }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
