@@ -1,11 +1,14 @@
 #include "application.h"
 
 #include "controls.h"
+#include "errorreport.h"
+#include "navigator.h"
 #include "screen.h"
 
 #include <QFont>
 #include <QLibraryInfo>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -34,17 +37,45 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const 
     held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
+// Qt's X platform reports a connection that broke under the program (the X
+// server killed, the display gone) in English, then exits with status 1. The
+// student reads it in Spanish instead; every other message is Qt's own.
+void sayLostDisplayInSpanish(QtMsgType type, const QMessageLogContext &context,
+                             const QString &text)
+{
+    if (text.startsWith(QLatin1String("The X11 connection broke"))) {
+        std::fputs("ondaval: se ha perdido la conexión con la pantalla\n", stderr);
+        return;
+    }
+    qtHandler(type, context, text);
+}
+
+// On a Wayland desktop Qt takes its Wayland plugin where one is installed.
+// The compositor then ignores where a window asks to be (no screen could be
+// centred), and Qt draws the title bar itself, with a maximize button on the
+// title screen. Through XWayland every screen behaves as on X. A platform the
+// user chose is left alone; without an X display Qt's own choice stands.
+void preferX11WhereThereIsADisplay()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 } // namespace
 
-int &Application::holdingMessages(int &argc)
+int &Application::preparingStart(int &argc)
 {
+    // A write to a display connection whose server has gone would end the
+    // program by SIGPIPE; ignored, the write fails and Qt reports the loss.
+    std::signal(SIGPIPE, SIG_IGN);
+    preferX11WhereThereIsADisplay();
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     return argc;
 }
 
 void Application::passMessagesOn()
 {
-    qInstallMessageHandler(qtHandler);
+    qInstallMessageHandler(sayLostDisplayInSpanish);
     for (const HeldMessage &message : held) {
         const QMessageLogContext context(message.file, message.line, message.function,
                                          message.category);
@@ -55,7 +86,7 @@ void Application::passMessagesOn()
 }
 
 Application::Application(int &argc, char **argv)
-    : QApplication(holdingMessages(argc), argv)
+    : QApplication(preparingStart(argc), argv)
 {
     passMessagesOn();
     setApplicationName(QStringLiteral("Ondaval"));
@@ -71,4 +102,14 @@ Application::Application(int &argc, char **argv)
     // The program ends only from the title screen; hiding a screen must
     // never end it.
     setQuitOnLastWindowClosed(false);
+}
+
+int Application::run(toolkit::Navigator &navigator)
+{
+    // An error while the first screen is made and shown is reported like any
+    // other; the program must then end here, since an exit asked for before
+    // the event loop runs would be forgotten when it starts.
+    if (!toolkit::runHandler([&] { navigator.start(); }))
+        return toolkit::errorExitStatus;
+    return exec();
 }

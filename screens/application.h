@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QTranslator>
 
+namespace toolkit {
+class Navigator;
+}
+
 // The program's QApplication: Spanish for Qt's own texts (context menus,
 // message-box buttons) whatever the user's language, the screens' font face
 // mapped onto a metric-compatible one, and the program icon.
@@ -10,15 +14,20 @@
 // If the platform cannot start (no display, or one that does not answer) Qt
 // stops with a fatal message and a core dump; instead the student reads one
 // line of Spanish and the program exits with status 1. Qt's messages are held
-// while QApplication starts and passed on once it has.
+// while QApplication starts and passed on once it has. A display lost later
+// (the X server gone) ends it the same way, with status 1 and one line.
 class Application : public QApplication {
     Q_OBJECT
 
 public:
     Application(int &argc, char **argv);
 
+    // Shows the first screen and runs the event loop until the program ends;
+    // returns the exit status.
+    int run(toolkit::Navigator &navigator);
+
 private:
-    static int &holdingMessages(int &argc);
+    static int &preparingStart(int &argc);
     static void passMessagesOn();
 
     QTranslator qtTranslator_;

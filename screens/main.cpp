@@ -1,5 +1,4 @@
 #include "application.h"
-#include "errorreport.h"
 #include "formfactory.h"
 #include "navigator.h"
 
@@ -7,6 +6,5 @@ int main(int argc, char *argv[])
 {
     Application application(argc, argv);
     toolkit::Navigator navigator(createForm);
-    toolkit::runHandler([&] { navigator.start(); });
-    return application.exec();
+    return application.run(navigator);
 }

@@ -323,7 +323,7 @@ private slots:
                                       [&](const QString &t) { return t.startsWith(mine); });
         QVERIFY(own != after.end());
         QVERIFY2(own->contains(QStringLiteral("hola 1")), qPrintable(own->left(80)));
-        QVERIFY(own->size() > mine.size() + 7); // the paste went in too, as much as fits
+        QVERIFY(own->size() > mine.size() + 7); // the paste went in too
         // Only the box typed into differs.
         *own = *std::find_if(before.begin(), before.end(), [&](const QString &t) { return t.startsWith(mine); });
         QCOMPARE(after, before);
@@ -331,6 +331,30 @@ private slots:
 
         bar(program, form)->setValue(3);
         QCOMPARE(texts(), atThree);
+    }
+
+    // No text box stops at a length of its own: a long text written, typed
+    // onto or pasted twice is all there.
+    void textBoxesKeepLongTextsWhole()
+    {
+        Program program;
+        const QString digits(40000, QLatin1Char('9'));
+        for (int n = 3; n <= 8; ++n) {
+            program.open(Form(n));
+            for (auto *box : program.screen(Form(n))->findChildren<QLineEdit *>()) {
+                box->setText(digits);
+                box->setFocus();
+                box->end(false);
+                QTest::keyClick(box, Qt::Key_1);
+                QCOMPARE(box->text().size(), digits.size() + 1);
+                box->clear();
+                QApplication::clipboard()->setText(digits);
+                QTest::keySequence(box, QKeySequence::Paste);
+                QTest::keySequence(box, QKeySequence::Paste);
+                QCOMPARE(box->text().size(), 2 * digits.size());
+            }
+            program.click(Form(n), "Command1(6)");
+        }
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace toolkit {
 
@@ -56,8 +57,13 @@ QWidget *create(const ControlRow &row, QWidget *screen, const QIcon &picture)
     case ControlKind::ScrollBar:
         return new ScrollBar(row.minimum, row.maximum, row.smallChange, row.largeChange,
                              screen);
-    case ControlKind::TextBox:
-        return new QLineEdit(screen);
+    case ControlKind::TextBox: {
+        auto *box = new QLineEdit(screen);
+        // A text box has no length limit of its own; QLineEdit's default
+        // would cut what is written or pasted at 32767 characters.
+        box->setMaxLength(std::numeric_limits<int>::max());
+        return box;
+    }
     case ControlKind::MultiLineTextBox:
         return new MultiLineTextBox(screen);
     case ControlKind::Image:

@@ -45,12 +45,14 @@ void reportAndEnd(std::exception_ptr error) noexcept
 
 } // namespace
 
-void runHandler(const std::function<void()> &handler)
+bool runHandler(const std::function<void()> &handler)
 {
     try {
         handler();
+        return true;
     } catch (...) {
         reportAndEnd(std::current_exception());
+        return false;
     }
 }
 

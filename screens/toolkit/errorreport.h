@@ -10,8 +10,9 @@ namespace toolkit {
 // Every event handler of the screens runs through here: this is where an
 // error that escapes a handler (the overflow stop above all) is caught, before
 // it could cross one of Qt's own frames. It is reported in a modal message
-// box and the program then ends with exit status 1.
-void runHandler(const std::function<void()> &handler);
+// box and the program then ends with exit status 1. Returns whether the
+// handler ran to its end.
+bool runHandler(const std::function<void()> &handler);
 
 // The message shown for an error that escaped a handler.
 QString errorMessage(std::exception_ptr error);

@@ -2,15 +2,20 @@
 # Faults a classroom machine produces, tried on the real program:
 # - a display that does not answer: one clear line, status 1, no core dump;
 # - the X server killed under the running program: it ends within seconds
-#   instead of hanging, and not by a signal.
-# Usage: faults.sh PROGRAM
+#   with status 1 and one line, instead of hanging or dying by a signal;
+# - an error while the first screen is made (START-FAULT, the program with
+#   that fault injected): the error box, and status 1 once it is answered.
+# Usage: faults.sh PROGRAM START-FAULT
 set -euo pipefail
 program=$1
+start_fault=$2
 . "$(dirname "$0")/xvfb.sh"
 app_pid=
+runtime=
 cleanup() {
     [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
     stop_xvfb
+    [ -z "$runtime" ] || rm -rf "$runtime"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -30,16 +35,37 @@ echo "dead display: status 1, one line"
 start_xvfb
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
-"$program" >"$XDG_RUNTIME_DIR/output" 2>&1 &
+runtime=$XDG_RUNTIME_DIR
+# Qt ends a broken connection with exit(), without its own teardown: what the
+# font library holds then is no leak of the program's, and a sanitizer build
+# must not report it as one.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$program" >"$XDG_RUNTIME_DIR/output" 2>&1 &
 app_pid=$!
 window_of "Ondaval. Quenrath." >/dev/null || fail "no title screen"
-kill -9 "$xvfb_pid"
+kill_xvfb
 killed_at=$(date +%s.%N)
 ends_within "$app_pid" 50 || fail "still running 5 s after the X server was killed"
 status=0
 wait "$app_pid" || status=$?
 app_pid=
 took=$(awk "BEGIN { printf \"%.1f\", $(date +%s.%N) - $killed_at }")
-[ "$status" -ne 0 ] || fail "ended with status 0 as if nothing had happened"
-[ "$status" -lt 128 ] || fail "ended by signal $((status - 128)): $(cat "$XDG_RUNTIME_DIR/output")"
-echo "X server killed: the program ended with status $status within ${took} s"
+output=$(cat "$XDG_RUNTIME_DIR/output")
+[ "$status" -lt 128 ] || fail "ended by signal $((status - 128)): $output"
+[ "$status" -eq 1 ] || fail "ended with status $status: $output"
+[ "$output" = "ondaval: se ha perdido la conexión con la pantalla" ] ||
+    fail "unexpected output: $output"
+stop_xvfb
+echo "X server killed: the program ended with status 1 and one line within ${took} s"
+
+start_xvfb
+"$start_fault" >"$XDG_RUNTIME_DIR/output" 2>&1 &
+app_pid=$!
+box=$(window_of "Ondaval") || fail "no error box at a fault during the start"
+# The key's release goes to a window that the program has already closed.
+xdotool key --window "$box" Return 2>/dev/null || true
+ends_within "$app_pid" 100 || fail "still running 10 s after the error box was answered"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 1 ] || fail "a fault during the start ended with status $status"
+echo "fault during the start: the error box, then status 1"

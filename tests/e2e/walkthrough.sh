@@ -1,7 +1,8 @@
 #!/bin/bash
 # Starts the real program under a private Xvfb, clicks through every screen
 # with xdotool as a student would, saves a screenshot of each of the eight
-# screens, and checks that "Salir" ends the process with status 0.
+# screens, and checks that each screen left and shown again is the same X
+# window and that "Salir" ends the process with status 0.
 # Usage: walkthrough.sh PROGRAM SHOTDIR
 set -euo pipefail
 program=$1
@@ -42,7 +43,7 @@ app_pid=$!
 title=$(window_of "Ondaval. Quenrath.") || fail "no title screen"
 shot form1 "$title"
 click_twips "$title" $((6240 + 3495 / 2)) $((6120 + 975 / 2))      # Continuar
-menu=$(window_after "Ondaval. Quenrath." "$title") || fail "the title screen is still up"
+menu=$(window_of "Ondaval. Quenrath." 30 "$title") || fail "the title screen is still up"
 shot form2 "$menu"
 
 # Each demonstration: menu button centre, caption, scroll bar's right arrow.
@@ -64,12 +65,13 @@ for demo in "${demos[@]}"; do
     shot "$name" "$screen"
     read -r rl rt rw rh <<<"$back"
     click_twips "$screen" $((rl + rw / 2)) $((rt + rh / 2))          # Regresar
-    # A screen gets a new native window each time it is shown again.
-    menu=$(window_of "Ondaval. Quenrath.") || fail "no menu after $caption"
+    shown_again "$menu" || fail "the menu did not come back as its own window after $caption"
+    [ "$(window_of "Ondaval. Quenrath.")" = "$menu" ] || fail "another window than the menu after $caption"
 done
 
 click_twips "$menu" $((3360 + 3135 / 2)) $((6360 + 855 / 2))         # Regresar to the title
-title=$(window_after "Ondaval. Quenrath." "$menu") || fail "no title after the menu"
+shown_again "$title" || fail "the title screen did not come back as its own window"
+[ "$(window_of "Ondaval. Quenrath.")" = "$title" ] || fail "another window than the title screen"
 click_twips "$title" $((600 + 3495 / 2)) $((6120 + 975 / 2))         # Salir
 ends_within "$app_pid" 50 || fail "the program is still running after Salir"
 status=0

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The real program under a window manager (openbox), which frames and places
-# windows as on a classroom desktop: a screen that the student moved comes back
-# where it was left, although each show gives it a new native window, and only
-# one screen is ever mapped.
+# windows as on a classroom desktop: every screen is one X window for the whole
+# run, shown again with the same id on each visit, whether it was left by its
+# button or its close box; a screen that the student moved comes back where it
+# was left; and only one screen is ever mapped.
 # Usage: windowmanager.sh PROGRAM
 set -euo pipefail
 program=$1
@@ -26,38 +27,68 @@ sleep 0.5
 "$program" &
 app_pid=$!
 
-# Where the visible window with this caption is, as "X,Y" of its client area.
-place_of() {
-    local w
-    w=$(window_of "$1") || return 1
-    eval "$(xdotool getwindowgeometry --shell "$w")"
-    echo "$X,$Y"
+# Asks for window $1 to be closed the way a window manager's close box does
+# (WM_DELETE_WINDOW); xdotool's windowclose would destroy it instead.
+close_box() {
+    xdotool windowactivate --sync "$1" key --clearmodifiers alt+F4
+    sleep 0.25
 }
 
-# Clicks (x, y) twips into the window with this caption.
-click_in() {
-    local w
-    w=$(window_of "$1") || fail "no window \"$1\""
-    click_twips "$w" "$2" "$3"
-}
-
-menu="Ondaval. Quenrath."
-sum="Suma Recursiva. Quenrath"
-title=$(window_of "$menu") || fail "no title screen"
-click_in "$menu" $((6240 + 3495 / 2)) $((6120 + 975 / 2))          # Continuar
-shown=$(window_after "$menu" "$title") || fail "no menu"
-xdotool windowmove "$shown" 40 60
-sleep 0.4
-left=$(place_of "$menu")
-for round in 1 2 3; do
-    click_in "$menu" $((1080 + 3135 / 2)) $((1800 + 855 / 2))      # Suma
-    # Once the new screen is up, the server has also unmapped the old one:
-    # the program asked for both, in that order.
-    window_of "$sum" >/dev/null || fail "no sum screen in round $round"
+# Fails unless exactly one of the program's screens is mapped.
+one_mapped() {
+    local mapped
     mapped=$(xdotool search --onlyvisible --name "Quenrath" | wc -l)
-    [ "$mapped" -eq 1 ] || fail "$mapped screens mapped at once"
-    click_in "$sum" $((3720 + 3135 / 2)) $((6000 + 855 / 2))       # Regresar
-    back=$(place_of "$menu") || fail "no menu after round $round"
-    [ "$back" = "$left" ] || fail "the menu came back at $back, was left at $left"
+    [ "$mapped" -eq 1 ] || fail "$mapped screens mapped at once ($1)"
+}
+
+caption="Ondaval. Quenrath."
+title=$(window_of "$caption") || fail "no title screen"
+click_twips "$title" $((6240 + 3495 / 2)) $((6120 + 975 / 2))        # Continuar
+menu=$(window_of "$caption" 30 "$title") || fail "no menu"
+xdotool windowmove "$menu" 40 60
+sleep 0.4
+left=$(window_origin "$menu")
+
+# Each demonstration: its menu button's centre, caption and "Regresar" centre.
+demos=(
+    "$((1080 + 3135 / 2)) $((1800 + 855 / 2))|Suma Recursiva. Quenrath|$((3720 + 3135 / 2)) $((6000 + 855 / 2))"
+    "$((5760 + 3135 / 2)) $((1800 + 855 / 2))|Producto Recursivo. Quenrath.|$((3960 + 3135 / 2)) $((6000 + 855 / 2))"
+    "$((1080 + 3135 / 2)) $((3360 + 855 / 2))|Potencia Recursiva. Quenrath.|$((3960 + 3135 / 2)) $((6000 + 855 / 2))"
+    "$((5760 + 3135 / 2)) $((3360 + 855 / 2))|Raíz Cuadrada. Quenrath.|$((3960 + 3135 / 2)) $((6000 + 855 / 2))"
+    "$((1080 + 3135 / 2)) $((4920 + 795 / 2))|Serie de Fibonacci. Quenrath.|$((3840 + 3135 / 2)) $((6000 + 855 / 2))"
+    "$((5760 + 3135 / 2)) $((4920 + 855 / 2))|Torres de Hanoi. Quenrath.|$((3720 + 3135 / 2)) $((5880 + 855 / 2))"
+)
+declare -A first_window
+for round in 1 2 3; do
+    for demo in "${demos[@]}"; do
+        IFS='|' read -r open name back <<<"$demo"
+        read -r x y <<<"$open"
+        click_twips "$menu" "$x" "$y"
+        w=$(window_of "$name") || fail "no screen \"$name\" in round $round"
+        first_window[$name]=${first_window[$name]:-$w}
+        [ "$w" = "${first_window[$name]}" ] ||
+            fail "\"$name\" came back as window $w, was ${first_window[$name]}"
+        one_mapped "$name"
+        # Left by its button in the first and last rounds, by its close box
+        # in the second.
+        if [ "$round" -eq 2 ]; then
+            close_box "$w"
+        else
+            read -r x y <<<"$back"
+            click_twips "$w" "$x" "$y"
+        fi
+        shown_again "$menu" || fail "the menu did not come back as its own window after \"$name\""
+        [ "$(window_origin "$menu")" = "$left" ] ||
+            fail "the menu came back at $(window_origin "$menu"), was left at $left"
+    done
+    if [ "$round" -eq 2 ]; then
+        close_box "$menu"
+    else
+        click_twips "$menu" $((3360 + 3135 / 2)) $((6360 + 855 / 2))  # Regresar
+    fi
+    shown_again "$title" || fail "the title screen did not come back as its own window"
+    one_mapped "title, round $round"
+    click_twips "$title" $((6240 + 3495 / 2)) $((6120 + 975 / 2))    # Continuar
+    shown_again "$menu" || fail "the menu did not come back as its own window"
 done
-echo "under openbox the menu came back at $left three times, one screen mapped at a time"
+echo "under openbox every screen was one window on each of three visits; the menu stayed at $left"

@@ -1,48 +1,60 @@
 # Sourced by the scripts that run the real program: starts a private Xvfb on
-# a free display from :90 to :160 and exports DISPLAY and what keeps the run
-# to itself; then finds, clicks and waits for the program's windows.
-# Sets xvfb_pid and display; call start_xvfb, and stop_xvfb when done.
+# a display of its own choosing and exports DISPLAY and what keeps the run to
+# itself; then finds, clicks and waits for the program's windows.
+# Sets xvfb_pid and xvfb_display; call start_xvfb, and stop_xvfb when done
+# (also after the server was killed: it removes what a killed server leaves).
 start_xvfb() {
-    local n
-    # Another test may take the same free number at the same moment; then
-    # this server dies at once and another number is tried. The numbers are
-    # tried in a random order, so that tests started together rarely meet.
-    for n in $(seq 90 160 | shuf); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        display=$n
-        for _ in $(seq 100); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            # Answered, and by our own server: the lock file holds the PID of
-            # the server that won the number.
-            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 &&
-               [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$xvfb_pid" ]; then
-                export DISPLAY=":$n" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
-                return 0
-            fi
-            sleep 0.05
-        done
-        stop_xvfb
+    local number_file end
+    number_file=$(mktemp)
+    # Xvfb takes the first free display itself and writes its number once it
+    # listens: no number to guess, no race with a test started beside this one.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    xvfb_display=
+    end=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$end" ] && kill -0 "$xvfb_pid" 2>/dev/null; do
+        if read -r xvfb_display <"$number_file"; then
+            rm -f "$number_file"
+            export DISPLAY=":$xvfb_display" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+            return 0
+        fi
+        sleep 0.05
     done
-    echo "Xvfb could not start on any display from :90 to :160"
+    rm -f "$number_file"
+    stop_xvfb
+    echo "Xvfb did not start"
     return 1
 }
 
 stop_xvfb() {
     [ -n "${xvfb_pid:-}" ] || return 0
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    { kill "$xvfb_pid" && wait "$xvfb_pid"; } 2>/dev/null || true
+    # A server killed with SIGKILL leaves its socket file behind. It goes
+    # unless a server answers there again (one that has taken the number
+    # since then owns it).
+    if [ -n "${xvfb_display:-}" ] && [ -e "/tmp/.X11-unix/X$xvfb_display" ] &&
+       ! DISPLAY=":$xvfb_display" xdpyinfo >/dev/null 2>&1; then
+        rm -f "/tmp/.X11-unix/X$xvfb_display"
+    fi
     xvfb_pid=
+    xvfb_display=
+}
+
+# Kills the server with SIGKILL, as a crash would; stop_xvfb still cleans up.
+kill_xvfb() {
+    { kill -9 "$xvfb_pid" && wait "$xvfb_pid"; } 2>/dev/null || true
 }
 
 # The visible window with exactly this caption, compared as a string (a
-# pattern would have to guess how the accented captions are encoded). Waits
-# up to $2 seconds (30): a sanitizer build on a busy machine starts slowly.
+# pattern would have to guess how the accented captions are encoded), and if
+# $3 is given, not window $3: the title screen and the menu share their
+# caption. Waits up to $2 seconds (30): a sanitizer build on a busy machine
+# starts slowly.
 window_of() {
-    local caption=$1 end=$((SECONDS + ${2:-30})) w
+    local caption=$1 end=$((SECONDS + ${2:-30})) other=${3:-} w
     while [ "$SECONDS" -lt "$end" ]; do
         for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            [ "$w" != "$other" ] || continue
             [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$caption" ] && { echo "$w"; return 0; }
         done
         sleep 0.05
@@ -50,23 +62,30 @@ window_of() {
     return 1
 }
 
-# The visible window with this caption that is not window $2: the title
-# screen and the menu share their caption, and each show makes a new window.
-window_after() {
-    local caption=$1 old=$2 end=$((SECONDS + 30)) w
+# True once window $1 is mapped and viewable (up to 30 seconds): a screen
+# shown again is the same window as before, not a new one.
+shown_again() {
+    local end=$((SECONDS + 30))
     while [ "$SECONDS" -lt "$end" ]; do
-        w=$(window_of "$caption" 1) && [ "$w" != "$old" ] && { echo "$w"; return 0; }
+        xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable" && return 0
         sleep 0.05
     done
     return 1
 }
 
+# Where window $1's client area is on the screen, as "X Y": xwininfo gives
+# its absolute place also inside a window manager's frame.
+window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+                             END { print x, y }'
+}
+
 # Clicks the point at (x, y) twips from window $1's client area's top left
 # corner, 15 twips to a pixel as the screens are laid out.
 click_twips() {
-    local window=$1 x=$2 y=$3
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove $((X + x / 15)) $((Y + y / 15)) click 1
+    local window=$1 x=$2 y=$3 left top
+    read -r left top < <(window_origin "$window")
+    xdotool mousemove $((left + x / 15)) $((top + y / 15)) click 1
     sleep 0.25
 }
 
