@@ -41,7 +41,7 @@ runtime=$XDG_RUNTIME_DIR
 # must not report it as one.
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$program" >"$XDG_RUNTIME_DIR/output" 2>&1 &
 app_pid=$!
-window_of "Ondaval. Quenrath." >/dev/null || fail "no title screen"
+window_of "Ondaval. Quenrath." >/dev/null || fail "no title screen: $(cat "$XDG_RUNTIME_DIR/output")"
 kill_xvfb
 killed_at=$(date +%s.%N)
 ends_within "$app_pid" 50 || fail "still running 5 s after the X server was killed"
@@ -60,7 +60,7 @@ echo "X server killed: the program ended with status 1 and one line within ${too
 start_xvfb
 "$start_fault" >"$XDG_RUNTIME_DIR/output" 2>&1 &
 app_pid=$!
-box=$(window_of "Ondaval") || fail "no error box at a fault during the start"
+box=$(window_of "Ondaval") || fail "no error box at a fault during the start: $(cat "$XDG_RUNTIME_DIR/output")"
 # The key's release goes to a window that the program has already closed.
 xdotool key --window "$box" Return 2>/dev/null || true
 ends_within "$app_pid" 100 || fail "still running 10 s after the error box was answered"

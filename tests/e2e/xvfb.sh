@@ -8,7 +8,11 @@ start_xvfb() {
     number_file=$(mktemp)
     # Xvfb takes the first free display itself and writes its number once it
     # listens: no number to guess, no race with a test started beside this one.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    # Without -noreset it resets whenever its last client leaves (each of
+    # xdotool's short visits), and a program connecting during the reset is
+    # turned away.
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" \
+        >/dev/null 2>&1 &
     xvfb_pid=$!
     xvfb_display=
     end=$((SECONDS + 30))
