@@ -19,6 +19,9 @@ xauth
 xdotool
 x11-utils
 openbox
+weston
+xwayland
+qt6-wayland
 imagemagick
 desktop-file-utils
 appstream

@@ -1,0 +1,91 @@
+#!/bin/bash
+# The real program on a Wayland desktop with Qt's Wayland plugin installed:
+# a headless weston with XWayland, as in a GNOME or KDE Wayland session. The
+# program must run through XWayland (where its screens are centred and the
+# title screen offers no maximize), say nothing on stderr, and go title, menu,
+# a demonstration and back to "Salir" by keyboard, ending with status 0. A
+# platform the user asks for is still taken.
+# Usage: wayland.sh PROGRAM
+set -euo pipefail
+program=$1
+. "$(dirname "$0")/xvfb.sh"
+app_pid=
+weston_pid=
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$weston_pid" ] && { kill "$weston_pid" && wait "$weston_pid"; } 2>/dev/null || true
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    echo "program's stderr:"
+    cat "$runtime/stderr" 2>/dev/null || true
+    exit 1
+}
+
+export XDG_RUNTIME_DIR=$runtime XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=ondaval-test-$$
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+unset QT_QPA_PLATFORM DISPLAY
+weston --backend=headless-backend.so --xwayland --socket="$WAYLAND_DISPLAY" --no-config \
+    --width=1024 --height=768 --use-pixman --idle-time=0 --log="$runtime/weston.log" \
+    >/dev/null 2>&1 &
+weston_pid=$!
+# XWayland's display is in weston's log; XWayland itself starts with the first
+# X client.
+for _ in $(seq 300); do
+    number=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null || true)
+    [ -n "$number" ] && break
+    kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start: $(cat "$runtime/weston.log")"
+    sleep 0.1
+done
+[ -n "$number" ] || fail "weston gave no X display"
+export DISPLAY=":$number"
+
+# Any use of Wayland by the program would show on its stderr.
+WAYLAND_DEBUG=client "$program" 2>"$runtime/stderr" &
+app_pid=$!
+caption="Ondaval. Quenrath."
+title=$(window_of "$caption" 60) || fail "no title screen on XWayland"
+# The Motif hints Qt sets for its window: functions (field 2) without
+# maximize (0x10), or with all of them (0x1, which names what is withdrawn).
+hints=$(xprop -id "$title" _MOTIF_WM_HINTS | sed -n 's/.*= //p')
+IFS=', ' read -r flags functions _ <<<"$hints"
+[ $((flags & 1)) -eq 1 ] && [ $((functions & 0x1)) -eq 0 ] && [ $((functions & 0x10)) -eq 0 ] ||
+    fail "the title screen offers maximize (_MOTIF_WM_HINTS $hints)"
+
+# On this seatless compositor only relative pointer moves work; the keyboard
+# does it all. Each step waits for the window it leads to.
+keys() { sleep 0.3; xdotool key "$@"; }
+keys Tab Return                                               # Continuar
+menu=$(window_of "$caption" 30 "$title") || fail "no menu"
+keys Return                                                   # Suma Recursiva
+sum=$(window_of "Suma Recursiva. Quenrath") || fail "no sum screen"
+keys Right Tab Tab Return                                     # back from the bar to Regresar
+shown_again "$menu" || fail "the menu did not come back as its own window"
+keys Tab Tab Tab Tab Tab Tab Return                           # the menu's Regresar
+shown_again "$title" || fail "the title screen did not come back as its own window"
+xwininfo -id "$sum" | grep -q "Map State: IsUnMapped" || fail "the sum screen is still mapped"
+keys shift+Tab Return                                         # Salir
+ends_within "$app_pid" 100 || fail "still running after Salir"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "ended with status $status"
+[ ! -s "$runtime/stderr" ] || fail "the program wrote to stderr"
+echo "on weston the program ran through XWayland, no maximize on the title, status 0"
+
+# QT_QPA_PLATFORM set by the user is left alone: with "wayland" the program
+# talks Wayland and makes no X window.
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" 2>"$runtime/stderr" &
+app_pid=$!
+for _ in $(seq 300); do
+    grep -q "xdg_toplevel" "$runtime/stderr" && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended on Wayland"
+    sleep 0.1
+done
+grep -q "xdg_toplevel" "$runtime/stderr" || fail "no Wayland window with QT_QPA_PLATFORM=wayland"
+window_of "$caption" 1 >/dev/null && fail "an X window with QT_QPA_PLATFORM=wayland"
+echo "with QT_QPA_PLATFORM=wayland the program kept to Wayland"
