@@ -136,7 +136,12 @@ private slots:
         const QImage shot = image->grab().toImage();
         // The emblem covers the box from edge to edge: navy near each side.
         QVERIFY(shot.pixelColor(shot.width() / 2, 2).blue() > shot.pixelColor(shot.width() / 2, 2).red());
-        QCOMPARE(toolkit::emblem().availableSizes().size(), 2);
+        // Its own 162 x 142 pixels, and the sharp 324 x 284 where the screen
+        // is dense (the test runs at both densities).
+        const bool dense = qGuiApp->devicePixelRatio() > 1.0;
+        const QList<QSize> sizes = toolkit::emblem().availableSizes();
+        QVERIFY(sizes.contains(QSize(162, 142)));
+        QCOMPARE(sizes.contains(QSize(324, 284)), dense);
     }
 
     void accessibleNamesComeFromTheLabels()
