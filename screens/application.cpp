@@ -1,11 +1,9 @@
 #include "application.h"
 
-#include "controls.h"
 #include "errorreport.h"
 #include "navigator.h"
 #include "screen.h"
 
-#include <QFont>
 #include <QLibraryInfo>
 
 #include <csignal>
@@ -90,11 +88,6 @@ Application::Application(int &argc, char **argv)
 {
     passMessagesOn();
     setApplicationName(QStringLiteral("Ondaval"));
-    // "MS Sans Serif" is not found on Linux; the fallback Qt picks (DejaVu
-    // Sans) is too wide for the captions' boxes. Liberation Sans keeps the
-    // widths the screens were laid out for.
-    QFont::insertSubstitution(QString::fromLatin1(toolkit::fontFace),
-                              QStringLiteral("Liberation Sans"));
     if (qtTranslator_.load(QStringLiteral("qtbase_es"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTranslator_);

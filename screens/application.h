@@ -8,8 +8,7 @@ class Navigator;
 }
 
 // The program's QApplication: Spanish for Qt's own texts (context menus,
-// message-box buttons) whatever the user's language, the screens' font face
-// mapped onto a metric-compatible one, and the program icon.
+// message-box buttons) whatever the user's language, and the program icon.
 //
 // If the platform cannot start (no display, or one that does not answer) Qt
 // stops with a fatal message and a core dump; instead the student reads one

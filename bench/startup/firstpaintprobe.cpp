@@ -6,7 +6,8 @@
 //                        window has been painted, and exit
 // ONDAVAL_PROBE=memory   after that first paint, click through every screen
 //                        there is (title, menu, each demonstration and back),
-//                        then print "peak <VmHWM KiB>" and exit
+//                        or show each window of a bare program once, then
+//                        print "peak <VmHWM KiB>" and exit
 #include "processmemory.h"
 
 #include <QAbstractButton>
@@ -53,14 +54,16 @@ private:
             std::_Exit(0);
         }
         // Every screen once: from the title to the menu, from the menu to each
-        // demonstration and back; a program without these buttons has nothing
-        // more to show.
+        // demonstration and back. A bare program without these buttons shows
+        // each of its other windows once in turn instead.
         if (click("Command2")) {
             for (int n = 0; n < 6; ++n) {
                 const QString open = QStringLiteral("Command1(%1)").arg(n);
                 if (click(open))
                     click(QStringLiteral("Command1(6)"));
             }
+        } else {
+            showEachWindowInTurn();
         }
         std::printf("peak %ld\n", processStatusKiB("VmHWM"));
         std::fflush(stdout);
@@ -79,11 +82,33 @@ private:
             return false;
         painted_.clear();
         button->click();
+        waitForPaint();
+        return true;
+    }
+
+    void showEachWindowInTurn()
+    {
+        QWidget *shown = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                shown = window;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() || !shown)
+                continue;
+            painted_.clear();
+            shown->hide();
+            window->show();
+            waitForPaint();
+            shown = window;
+        }
+    }
+
+    void waitForPaint()
+    {
         QElapsedTimer waited;
         waited.start();
         while (painted_.empty() && waited.elapsed() < 2000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return true;
     }
 
     bool visit_;

@@ -1,9 +1,10 @@
-// Start-up and peak memory of the program against the bare window, on the
+// Start-up and peak memory of the program against a bare program, on the
 // platform this is started on (Xvfb or offscreen, as the environment says).
 // Each figure is the median of runs that alternate between the two programs,
 // after one warm-up run of each; the ratio is program / bare.
 //
-// Usage: startup_bench PLATFORM-LABEL PROGRAM BARE [RUNS]
+// Usage: startup_bench LABEL PROGRAM BARE [RUNS] [startup|memory|both]
+// (both by default); the ratios are named startup_LABEL and memory_LABEL.
 #include "childrun.h"
 #include "median.h"
 
@@ -62,22 +63,32 @@ bool measure(const char *program, const char *bare, const char *mode, const std:
 int main(int argc, char *argv[])
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s PLATFORM-LABEL PROGRAM BARE [RUNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s LABEL PROGRAM BARE [RUNS] [startup|memory|both]\n",
+                     argv[0]);
         return 2;
     }
-    const std::string platform = argv[1];
+    const std::string label = argv[1];
     const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 15;
+    const std::string figures = argc > 5 ? argv[5] : "both";
+    const bool startupWanted = figures != "memory", memoryWanted = figures != "startup";
     Figure startup{}, memory{};
-    if (!measure(argv[2], argv[3], "startup", "painted", runs, startup)
-        || !measure(argv[2], argv[3], "memory", "peak", std::max(1, runs / 3), memory)) {
-        std::fprintf(stderr, "startup_bench: a run failed on %s\n", platform.c_str());
+    if ((startupWanted && !measure(argv[2], argv[3], "startup", "painted", runs, startup))
+        || (memoryWanted
+            && !measure(argv[2], argv[3], "memory", "peak", std::max(1, runs / 3), memory))) {
+        std::fprintf(stderr, "startup_bench: a run failed for %s\n", label.c_str());
         return 1;
     }
-    std::printf("%s start-up to first paint: program %.1f ms, bare window %.1f ms (medians of %d)\n",
-                platform.c_str(), startup.program / 1e6, startup.bare / 1e6, runs);
-    std::printf("%s peak resident memory after every screen: program %.0f KiB, bare window %.0f KiB\n",
-                platform.c_str(), memory.program, memory.bare);
-    std::printf("ratios: startup_%s=%.3f memory_%s=%.3f\n", platform.c_str(),
-                startup.program / startup.bare, platform.c_str(), memory.program / memory.bare);
+    std::string ratios = "ratios:";
+    if (startupWanted) {
+        std::printf("%s start-up to first paint: program %.1f ms, bare %.1f ms (medians of %d)\n",
+                    label.c_str(), startup.program / 1e6, startup.bare / 1e6, runs);
+        ratios += " startup_" + label + "=" + std::to_string(startup.program / startup.bare);
+    }
+    if (memoryWanted) {
+        std::printf("%s peak resident memory after every screen: program %.0f KiB, bare %.0f KiB\n",
+                    label.c_str(), memory.program, memory.bare);
+        ratios += " memory_" + label + "=" + std::to_string(memory.program / memory.bare);
+    }
+    std::printf("%s\n", ratios.c_str());
     return 0;
 }

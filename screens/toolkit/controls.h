@@ -37,9 +37,13 @@ struct ControlRow {
 // with its index in brackets for a member of a control array ("Label1(0)").
 QString controlName(const ControlRow &row);
 
-// The face every font of the screens asks for; the program maps it onto a
-// metric-compatible face at start.
-inline constexpr char fontFace[] = "MS Sans Serif";
+// The face every font of the screens is drawn in. The screens were laid out
+// in "MS Sans Serif", which Linux does not have: the face Qt falls back to
+// (DejaVu Sans) is too wide for the captions' boxes, and Liberation Sans keeps
+// their widths. The fonts name it directly: asked for a face it lacks, Qt
+// first has fontconfig sort every installed font as a fallback (a millisecond
+// of the start) before it tries a substitute.
+inline constexpr char fontFace[] = "Liberation Sans";
 
 // The controls of one screen, created from its table and kept by name. Button
 // arrays become button groups whose ids are the indexes.
