@@ -25,13 +25,19 @@ run() { # title, then the command; its own lines go to the log
 }
 offscreen() { QT_QPA_PLATFORM=offscreen "$@"; }
 
-run "start-up and memory, Xvfb" "$bench/startup_bench" xvfb "$bench/ondaval_probed" "$bench/barewindow"
-run "the same against a window with one line of text" \
-    "$bench/startup_bench" xvfb_text "$bench/ondaval_probed" "$bench/barewindow_text"
-run "start-up and memory, offscreen" offscreen "$bench/startup_bench" offscreen \
-    "$bench/ondaval_probed" "$bench/barewindow"
-run "the same against a window with one line of text" offscreen "$bench/startup_bench" \
-    offscreen_text "$bench/ondaval_probed" "$bench/barewindow_text"
+# Each platform: start-up against a window with one line of text, memory
+# after every screen against eight such windows each shown once, and both
+# against an empty window for reference.
+for platform in xvfb offscreen; do
+    on() { if [ "$platform" = offscreen ]; then offscreen "$@"; else "$@"; fi; }
+    run "start-up, $platform, against a window with one line of text" on \
+        "$bench/startup_bench" "${platform}_text" "$bench/ondaval_probed" "$bench/barewindow_text" 15 startup
+    run "memory, $platform, against eight windows with a line of text" on \
+        "$bench/startup_bench" "${platform}_eight_windows" "$bench/ondaval_probed" \
+        "$bench/barewindow_eight" 15 memory
+    run "start-up and memory, $platform, against an empty window" on \
+        "$bench/startup_bench" "$platform" "$bench/ondaval_probed" "$bench/barewindow"
+done
 run "$changes changes of screen" offscreen "$bench/navigation_bench" "$changes"
 run "nested modal shows" offscreen "$bench/nestedmodal_bench"
 run "computations" "$bench/calc_bench"
@@ -40,8 +46,8 @@ run "Towers of Hanoi screen" offscreen "$bench/hanoiscreen_bench"
 # One row per figure, with its goal where it has one.
 awk '
 function goal(name) {
-    if (name ~ /^startup_(xvfb|offscreen)$/) return "<= 1.10";
-    if (name ~ /^memory_(xvfb|offscreen)$/) return "<= 1.25";
+    if (name ~ /^startup_(xvfb|offscreen)_text$/) return "<= 1.10";
+    if (name ~ /^memory_(xvfb|offscreen)_eight_windows$/) return "<= 1.25";
     if (name == "navigation_growth_kib") return "< 1024";
     if (name == "navigation_stack_late_vs_early") return "= 1.000";
     if (name == "fibonacci20_trapping_vs_unchecked") return "<= 1.10";

@@ -32,6 +32,14 @@ long long runOnce(const char *program, const char *mode, const std::string &key)
     return key == "painted" ? value - run.startedAtNs : value;
 }
 
+// " NAME=RATIO" with three decimals, as every ratio of the table is printed.
+std::string ratio(const std::string &name, double value)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, " %s=%.3f", name.c_str(), value);
+    return text;
+}
+
 struct Figure {
     double program;
     double bare;
@@ -82,12 +90,12 @@ int main(int argc, char *argv[])
     if (startupWanted) {
         std::printf("%s start-up to first paint: program %.1f ms, bare %.1f ms (medians of %d)\n",
                     label.c_str(), startup.program / 1e6, startup.bare / 1e6, runs);
-        ratios += " startup_" + label + "=" + std::to_string(startup.program / startup.bare);
+        ratios += ratio("startup_" + label, startup.program / startup.bare);
     }
     if (memoryWanted) {
         std::printf("%s peak resident memory after every screen: program %.0f KiB, bare %.0f KiB\n",
                     label.c_str(), memory.program, memory.bare);
-        ratios += " memory_" + label + "=" + std::to_string(memory.program / memory.bare);
+        ratios += ratio("memory_" + label, memory.program / memory.bare);
     }
     std::printf("%s\n", ratios.c_str());
     return 0;

@@ -10,8 +10,9 @@
 int main(int argc, char *argv[])
 {
     Application application(argc, argv);
-    toolkit::Navigator navigator([](toolkit::Form, toolkit::Navigator &) -> std::unique_ptr<toolkit::Screen> {
-        throw std::runtime_error("fallo provocado al crear la pantalla de título");
-    });
+    toolkit::Navigator navigator(
+        [](toolkit::Form, toolkit::Navigator &) -> std::unique_ptr<toolkit::Screen> {
+            throw std::runtime_error("fallo provocado al crear la pantalla de título");
+        });
     return application.run(navigator);
 }
