@@ -1,5 +1,6 @@
 #include "programfixture.h"
 
+#include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -63,6 +64,67 @@ private slots:
         const QPoint offset = screen->frameGeometry().center() - display.center();
         QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2 off centre")
                                                                 .arg(offset.x()).arg(offset.y())));
+    }
+
+    // Every caption a screen shows, as written on its label or button.
+    void captions_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        struct Caption { Form form; const char *control; const char *caption; };
+        const Caption captions[] = {
+            {Form::Form1, "Command1", "Salir"},
+            {Form::Form1, "Command2", "Continuar"},
+            {Form::Form1, "Label2", "\"Ondaval\""},
+            {Form::Form1, "Label1", "Brelandia Dpto. de Tesmira \u00c1rea de F\u00edsica"},
+            {Form::Form2, "Command1(0)", "Suma Recursiva"},
+            {Form::Form2, "Command1(1)", "Producto Recursivo"},
+            {Form::Form2, "Command1(2)", "Potencia Recursiva"},
+            {Form::Form2, "Command1(3)", "Raiz Cuadrada Recursiva"},
+            {Form::Form2, "Command1(4)", "Fibonacci"},
+            {Form::Form2, "Command1(5)", "Torres de Hanoi"},
+            {Form::Form2, "Command1(6)", "Regresar"},
+            {Form::Form2, "Label1", "Programas Recursivos"},
+            {Form::Form3, "Label1(0)", "Introducir N\u00famero Natural:"},
+            {Form::Form3, "Label1(1)", "La Suma Recursiva es:"},
+            {Form::Form3, "Command1(6)", "Regresar"},
+            {Form::Form4, "Label1(0)", "Introducir N\u00famero Natural:"},
+            {Form::Form4, "Label1(1)", "El Producto Recursivo es:"},
+            {Form::Form4, "Command1(6)", "Regresar"},
+            {Form::Form5, "Label1(0)", "Introducir N\u00famero Natural:"},
+            {Form::Form5, "Label1(1)", "La Potencia Recursiva es:"},
+            {Form::Form5, "Label2", "Introducir Potencia:"},
+            {Form::Form5, "Command1(6)", "Regresar"},
+            {Form::Form6, "Label1(0)", "Introducir N\u00famero Natural:"},
+            {Form::Form6, "Label1(1)", "La Ra\u00edz Cuadrada Recursiva es:"},
+            {Form::Form6, "Command1(6)", "Regresar"},
+            {Form::Form7, "Label1(0)", "Introducir N\u00famero Natural:"},
+            {Form::Form7, "Label1(1)", "La Serie de Fibonacci es:"},
+            {Form::Form7, "Command1(6)", "Regresar"},
+            {Form::Form8, "Label1(0)", "Introducir N\u00famero de discos:"},
+            {Form::Form8, "Label1(1)", "El orden de movimiento de los discos es:"},
+            {Form::Form8, "Command1(6)", "Regresar"},
+        };
+        for (const Caption &c : captions)
+            QTest::addRow("Form%d %s", int(c.form), c.control)
+                << c.form << QString::fromLatin1(c.control) << QString::fromUtf8(c.caption);
+    }
+
+    void captions()
+    {
+        QFETCH(Form, form);
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        Program program;
+        openScreen(program, form);
+        QWidget *widget = program.control(form, control.toLatin1().constData());
+        QVERIFY(widget);
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            QCOMPARE(label->text(), caption);
+        else
+            QCOMPARE(program.control<QAbstractButton>(form, control.toLatin1().constData())->text(),
+                     caption);
     }
 
     void resizingMovesNothing()

@@ -3,8 +3,11 @@
 #include "multilinetextbox.h"
 
 #include <QClipboard>
+#include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 using toolkit::Form;
 
@@ -187,6 +190,50 @@ private slots:
         QCOMPARE(program.text(Form::Form7, "Text2"), QString::number(scrollBar->value()));
     }
 
+    // Every bar's range and steps, and where it starts.
+    void barSettings_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("smallChange");
+        QTest::addColumn<int>("largeChange");
+        struct Bar { Form form; const char *name; int minimum, maximum, smallChange, largeChange; };
+        const Bar bars[] = {
+            {.form = Form::Form3, .name = "HScroll1", .minimum = 1, .maximum = 100, .smallChange = 1, .largeChange = 2},
+            {.form = Form::Form4, .name = "HScroll1", .minimum = 1, .maximum = 10, .smallChange = 1, .largeChange = 2},
+            {.form = Form::Form5, .name = "HScroll1", .minimum = 1, .maximum = 5, .smallChange = 1, .largeChange = 2},
+            {.form = Form::Form5, .name = "HScroll2", .minimum = 1, .maximum = 5, .smallChange = 1, .largeChange = 1},
+            {.form = Form::Form6, .name = "HScroll1", .minimum = 1, .maximum = 15, .smallChange = 1, .largeChange = 2},
+            {.form = Form::Form7, .name = "HScroll1", .minimum = 1, .maximum = 20, .smallChange = 1, .largeChange = 2},
+            {.form = Form::Form8, .name = "HScroll1", .minimum = 1, .maximum = 10, .smallChange = 1, .largeChange = 2},
+        };
+        for (const Bar &b : bars)
+            QTest::addRow("Form%d %s", int(b.form), b.name)
+                << b.form << QString::fromLatin1(b.name) << b.minimum << b.maximum << b.smallChange
+                << b.largeChange;
+    }
+
+    void barSettings()
+    {
+        QFETCH(Form, form);
+        QFETCH(QString, name);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, smallChange);
+        QFETCH(int, largeChange);
+        Program program;
+        program.open(form);
+        QScrollBar *scrollBar = bar(program, form, name.toLatin1().constData());
+        QVERIFY(scrollBar);
+        QCOMPARE(scrollBar->minimum(), minimum);
+        QCOMPARE(scrollBar->maximum(), maximum);
+        QCOMPARE(scrollBar->singleStep(), smallChange);
+        QCOMPARE(scrollBar->pageStep(), largeChange);
+        QCOMPARE(scrollBar->value(), 1);
+    }
+
     void keysMoveTheFocusedBar_data()
     {
         QTest::addColumn<int>("start");
@@ -220,6 +267,53 @@ private slots:
         QCOMPARE(program.text(Form::Form4, "Text2").trimmed(), QString::number(expected));
     }
 
+    // The wheel over a bar moves it as far as a click in its trough at most,
+    // towards the maximum when turned towards the student, and each notch
+    // that moves it is one Change.
+    void wheelMovesTheBar_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("notches"); // positive: turned towards the student
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("echo");
+        QTest::newRow("sum, one notch down") << Form::Form3 << "HScroll1" << 1 << 1 << 3 << "3";
+        QTest::newRow("sum, one notch up") << Form::Form3 << "HScroll1" << 50 << -1 << 48 << "48";
+        QTest::newRow("sum, down at the end") << Form::Form3 << "HScroll1" << 99 << 1 << 100 << "100";
+        QTest::newRow("sum, up at the start") << Form::Form3 << "HScroll1" << 1 << -1 << 1 << " 1";
+        QTest::newRow("power exponent, one notch down") << Form::Form5 << "HScroll2" << 1 << 1 << 2 << "2";
+        QTest::newRow("hanoi, two notches down") << Form::Form8 << "HScroll1" << 1 << 2 << 5 << " 5";
+    }
+
+    void wheelMovesTheBar()
+    {
+        QFETCH(Form, form);
+        QFETCH(QString, name);
+        QFETCH(int, start);
+        QFETCH(int, notches);
+        QFETCH(int, expected);
+        QFETCH(QString, echo);
+        Program program;
+        program.open(form);
+        QScrollBar *scrollBar = bar(program, form, name.toLatin1().constData());
+        QVERIFY(scrollBar);
+        if (start != 1)
+            scrollBar->setValue(start);
+        QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
+        const QPoint centre = scrollBar->rect().center();
+        for (int n = 0; n < std::abs(notches); ++n) {
+            QWheelEvent wheel(centre, scrollBar->mapToGlobal(centre), {},
+                              QPoint(0, notches > 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(scrollBar, &wheel);
+        }
+        QCOMPARE(scrollBar->value(), expected);
+        QCOMPARE(changes.count(), expected == start ? 0 : std::abs(notches));
+        const char *echoBox = name == QLatin1String("HScroll2") ? "Text3" : "Text2";
+        QCOMPARE(program.text(form, echoBox), echo);
+    }
+
     void tabFollowsTheTabIndexes_data()
     {
         QTest::addColumn<Form>("form");
@@ -229,8 +323,11 @@ private slots:
                                                             "Command1(3)", "Command1(4)", "Command1(5)",
                                                             "Command1(6)"};
         QTest::newRow("sum") << Form::Form3 << QStringList{"HScroll1", "Text1", "Command1(6)", "Text2"};
+        QTest::newRow("product") << Form::Form4 << QStringList{"HScroll1", "Text1", "Command1(6)", "Text2"};
         QTest::newRow("power") << Form::Form5 << QStringList{"Command1(6)", "Text1", "HScroll1", "Text2",
                                                              "Text3", "HScroll2"};
+        QTest::newRow("root") << Form::Form6 << QStringList{"Command1(6)", "Text1", "HScroll1", "Text2"};
+        QTest::newRow("fibonacci") << Form::Form7 << QStringList{"Command1(6)", "Text1", "HScroll1", "Text2"};
         QTest::newRow("hanoi") << Form::Form8 << QStringList{"Command1(6)", "HScroll1", "Text2", "Text1"};
     }
 

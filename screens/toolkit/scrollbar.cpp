@@ -12,7 +12,9 @@ ScrollBar::ScrollBar(int minimum, int maximum, int smallChange, int largeChange,
     setPageStep(largeChange);
     setValue(minimum);
     setTracking(false);
-    setInvertedControls(false);
+    // The keys are mapped in keyPressEvent; Qt's inverted controls stay for the wheel,
+    // so that turning it towards the student moves the bar right, as in
+    // every other program.
     setFocusPolicy(Qt::StrongFocus);
 }
 

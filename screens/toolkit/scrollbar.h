@@ -7,8 +7,9 @@ namespace toolkit {
 // A horizontal scroll bar that takes the keyboard focus and moves the natural
 // way: Left and Up by one small change down, Right and Down up, Page Up and
 // Page Down by the large change, Home and End to the ends. (Qt's own bar takes
-// no focus and turns its arrow keys round by default.) Tracking is off, so a
-// drag changes the value once, on release.
+// no focus and turns its arrow keys round by default.) The wheel turned
+// towards the student moves it right. Tracking is off, so a drag changes the
+// value once, on release.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 
