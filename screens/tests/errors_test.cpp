@@ -9,9 +9,12 @@
 
 using toolkit::Form;
 
+Q_DECLARE_METATYPE(std::function<void()>)
+
 namespace {
 
 struct Report {
+    int boxes = 0;
     QString title;
     QString text;
     QStringList buttons;
@@ -19,20 +22,39 @@ struct Report {
 };
 
 // Runs `start` inside an event loop, answers the error box it should raise,
-// and returns what the box said and the status the loop ended with.
-Report runUntilEnd(const std::function<void()> &start)
+// and returns what the box said and the status the loop ended with. With
+// `secondError`, a second error is raised while the first box is up, as an
+// event that the box lets through would.
+Report runUntilEnd(const std::function<void()> &start,
+                   const std::function<void()> &secondError = {})
 {
     Report report;
+    QMessageBox *seen = nullptr;
     QTimer answer;
     answer.setInterval(10);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box || box == seen)
             return;
+        seen = box;
+        ++report.boxes;
         report.title = box->windowTitle();
         report.text = box->text();
         for (QAbstractButton *button : box->buttons())
             report.buttons << button->text();
+        if (secondError && report.boxes == 1) {
+            // A second box, if the report opened one, is counted and answered.
+            QTimer::singleShot(50, &answer, [&report, box] {
+                auto *other = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (other && other != box) {
+                    ++report.boxes;
+                    other->buttons().first()->click();
+                }
+            });
+            toolkit::runHandler(secondError);
+            box->buttons().first()->click();
+            return;
+        }
         box->buttons().first()->click();
     });
     answer.start();
@@ -52,25 +74,43 @@ class ErrorsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void overflowInAHandlerIsReportedAndEnds()
+    // The whole report as the student meets it: one box titled with the
+    // program's name, the message, its one button in Spanish, and status 1.
+    void errorsAreReportedInOneBoxAndEnd_data()
     {
-        const Report report = runUntilEnd([] {
-            toolkit::runHandler([] { calc::multiply32(13, 479001600); });
-        });
-        QCOMPARE(report.exitStatus, toolkit::errorExitStatus);
-        QVERIFY2(report.text.contains(QStringLiteral("Error 6")), qPrintable(report.text));
-        QVERIFY2(report.text.contains(QStringLiteral("Desbordamiento")), qPrintable(report.text));
-        // Qt's own button, in Spanish.
-        QCOMPARE(report.buttons, QStringList{QStringLiteral("Aceptar")});
+        QTest::addColumn<std::function<void()>>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("overflow stop")
+            << std::function<void()>([] { calc::multiply32(13, 479001600); })
+            << QStringLiteral("Error 6 en tiempo de ejecución:\n\nDesbordamiento.");
+        QTest::newRow("other error")
+            << std::function<void()>([] { throw std::runtime_error("fallo de prueba"); })
+            << QStringLiteral("Error en tiempo de ejecución:\n\nfallo de prueba");
+        QTest::newRow("not an exception")
+            << std::function<void()>([] { throw 42; })
+            << QStringLiteral("Error en tiempo de ejecución.");
     }
 
-    void otherErrorsAreReportedToo()
+    void errorsAreReportedInOneBoxAndEnd()
     {
-        const Report report = runUntilEnd([] {
-            toolkit::runHandler([] { throw std::runtime_error("fallo de prueba"); });
-        });
-        QCOMPARE(report.exitStatus, toolkit::errorExitStatus);
-        QVERIFY(report.text.contains(QStringLiteral("fallo de prueba")));
+        QFETCH(std::function<void()>, fault);
+        QFETCH(QString, message);
+        const Report report = runUntilEnd([fault] { toolkit::runHandler(fault); });
+        QCOMPARE(report.boxes, 1);
+        QCOMPARE(report.title, QStringLiteral("Ondaval"));
+        QCOMPARE(report.text, message);
+        QCOMPARE(report.buttons, QStringList{QStringLiteral("Aceptar")});
+        QCOMPARE(report.exitStatus, 1);
+    }
+
+    void aSecondErrorWhileTheBoxIsUpShowsNoSecondBox()
+    {
+        const Report report = runUntilEnd(
+            [] { toolkit::runHandler([] { calc::multiply32(13, 479001600); }); },
+            [] { throw std::runtime_error("segundo fallo"); });
+        QCOMPARE(report.boxes, 1);
+        QCOMPARE(report.text, QStringLiteral("Error 6 en tiempo de ejecución:\n\nDesbordamiento."));
+        QCOMPARE(report.exitStatus, 1);
     }
 
     void failingChangeWritesNothing()
@@ -81,8 +121,8 @@ private slots:
         auto *bar = program.control<QScrollBar>(Form::Form4, "HScroll1");
         bar->setMaximum(13);
         const Report report = runUntilEnd([bar] { bar->setValue(13); });
-        QCOMPARE(report.exitStatus, toolkit::errorExitStatus);
-        QVERIFY(report.text.contains(QStringLiteral("Error 6")));
+        QCOMPARE(report.exitStatus, 1);
+        QCOMPARE(report.text, QStringLiteral("Error 6 en tiempo de ejecución:\n\nDesbordamiento."));
         QCOMPARE(program.text(Form::Form4, "Text2"), QStringLiteral(" 1"));
         QCOMPARE(program.text(Form::Form4, "Text1"), QStringLiteral(" 1"));
     }
