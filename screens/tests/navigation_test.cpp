@@ -122,6 +122,51 @@ private slots:
         QCOMPARE(firstWindow.size(), std::size_t(8));
     }
 
+    // A screen left and opened again has its bar, its texts and its focus as
+    // the student left them, and the menu has its focus on the button that
+    // opened the screen.
+    void revisitsKeepFocusValueAndTexts_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<bool>("byCloseBox");
+        for (int n = 3; n <= 8; ++n) {
+            QTest::addRow("Form%d, close box", n) << Form(n) << true;
+            QTest::addRow("Form%d, Regresar by keyboard", n) << Form(n) << false;
+        }
+    }
+
+    void revisitsKeepFocusValueAndTexts()
+    {
+        QFETCH(Form, form);
+        QFETCH(bool, byCloseBox);
+        Program program;
+        program.open(form);
+        auto *bar = program.control<QScrollBar>(form, "HScroll1");
+        bar->setValue(2);
+        auto *regresar = program.control(form, "Command1(6)");
+        if (byCloseBox) {
+            // Two Tabs on from the first focus, to a control that is not it.
+            QTest::keyClick(program.focused(), Qt::Key_Tab);
+            QTest::keyClick(program.focused(), Qt::Key_Tab);
+        } else {
+            regresar->setFocus(Qt::TabFocusReason);
+        }
+        QWidget *left = program.focused();
+        const QString echo = program.text(form, "Text2");
+        if (byCloseBox)
+            program.closeBox(form);
+        else
+            QTest::keyClick(regresar, Qt::Key_Space);
+        QCOMPARE(program.visible(), Form::Form2);
+        const QByteArray opener = "Command1(" + QByteArray::number(int(form) - 3) + ")";
+        QCOMPARE(program.focused(), program.control(Form::Form2, opener.constData()));
+        QTest::keyClick(program.focused(), Qt::Key_Space);
+        QCOMPARE(program.visible(), form);
+        QCOMPARE(program.focused(), left);
+        QCOMPARE(bar->value(), 2);
+        QCOMPARE(program.text(form, "Text2"), echo);
+    }
+
     void salirAndClosingTheTitleEndTheProgramFromDepth_data()
     {
         QTest::addColumn<bool>("byClose");
