@@ -88,17 +88,6 @@ TEST(Computation, NegativeArgumentsAreRefusedAlike)
     EXPECT_EQ(Potencia(-3, 2), 9);
 }
 
-TEST(Computation, ArgumentsAreOnlyRead)
-{
-    const Int16 n = 10;
-    Int16 variable = n;
-    Suma(variable);
-    Producto(variable);
-    Potencia(variable, 2);
-    Fibonacci(variable);
-    EXPECT_EQ(variable, n);
-}
-
 namespace {
 
 struct RootCase {

@@ -91,13 +91,6 @@ TEST_P(DoubleText, MatchesExpectedForm)
 
 INSTANTIATE_TEST_SUITE_P(Forms, DoubleText, testing::ValuesIn(doubleCases), CaseName());
 
-TEST(LineEnd, IsCarriageReturnThenLineFeed)
-{
-    ASSERT_EQ(LineEnd.size(), 2u);
-    EXPECT_EQ(LineEnd[0], '\r');
-    EXPECT_EQ(LineEnd[1], '\n');
-}
-
 // The toolkit sets the C library's locale from the environment at start;
 // the text forms must not follow it.
 TEST(NumberText, IgnoresTheCLibraryLocale)

@@ -144,18 +144,23 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("part");
         QTest::addColumn<int>("expected");
-        QTest::newRow("arrow right") << Form::Form3 << "HScroll1" << 1 << int(QStyle::SC_ScrollBarAddLine) << 2;
-        QTest::newRow("arrow left") << Form::Form3 << "HScroll1" << 5 << int(QStyle::SC_ScrollBarSubLine) << 4;
-        QTest::newRow("arrow left at 1") << Form::Form3 << "HScroll1" << 1 << int(QStyle::SC_ScrollBarSubLine) << 1;
-        QTest::newRow("trough right") << Form::Form3 << "HScroll1" << 1 << int(QStyle::SC_ScrollBarAddPage) << 3;
-        QTest::newRow("trough right stops at 100") << Form::Form3 << "HScroll1" << 99 << int(QStyle::SC_ScrollBarAddPage) << 100;
-        QTest::newRow("trough left") << Form::Form7 << "HScroll1" << 10 << int(QStyle::SC_ScrollBarSubPage) << 8;
-        QTest::newRow("power base trough") << Form::Form5 << "HScroll1" << 1 << int(QStyle::SC_ScrollBarAddPage) << 3;
-        QTest::newRow("power exponent trough") << Form::Form5 << "HScroll2" << 1 << int(QStyle::SC_ScrollBarAddPage) << 2;
-        QTest::newRow("hanoi trough") << Form::Form8 << "HScroll1" << 9 << int(QStyle::SC_ScrollBarAddPage) << 10;
-        QTest::newRow("hanoi arrow at 10") << Form::Form8 << "HScroll1" << 10 << int(QStyle::SC_ScrollBarAddLine) << 10;
+        QTest::addColumn<QString>("echo");
+        const int addLine = QStyle::SC_ScrollBarAddLine, subLine = QStyle::SC_ScrollBarSubLine;
+        const int addPage = QStyle::SC_ScrollBarAddPage, subPage = QStyle::SC_ScrollBarSubPage;
+        QTest::newRow("arrow right") << Form::Form3 << "HScroll1" << 1 << addLine << 2 << "2";
+        QTest::newRow("arrow left") << Form::Form3 << "HScroll1" << 5 << subLine << 4 << "4";
+        QTest::newRow("arrow left at 1") << Form::Form3 << "HScroll1" << 1 << subLine << 1 << " 1";
+        QTest::newRow("trough right") << Form::Form3 << "HScroll1" << 1 << addPage << 3 << "3";
+        QTest::newRow("trough right stops at 100") << Form::Form3 << "HScroll1" << 99 << addPage << 100 << "100";
+        QTest::newRow("trough left") << Form::Form7 << "HScroll1" << 10 << subPage << 8 << "8";
+        QTest::newRow("power base trough") << Form::Form5 << "HScroll1" << 1 << addPage << 3 << "3";
+        QTest::newRow("power exponent trough") << Form::Form5 << "HScroll2" << 1 << addPage << 2 << "2";
+        QTest::newRow("hanoi trough") << Form::Form8 << "HScroll1" << 9 << addPage << 10 << " 10";
+        QTest::newRow("hanoi arrow at 10") << Form::Form8 << "HScroll1" << 10 << addLine << 10 << " 10";
     }
 
+    // Each click that moves a bar is one Change, which writes the echo exactly
+    // (padded on the Towers of Hanoi screen, plain on the others).
     void scrollBarClicks()
     {
         QFETCH(Form, form);
@@ -163,14 +168,16 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, part);
         QFETCH(int, expected);
+        QFETCH(QString, echo);
         Program program;
         program.open(form);
         QScrollBar *scrollBar = ::bar(program, form, bar.toLatin1().constData());
         scrollBar->setValue(start);
+        QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
         clickScrollBar(scrollBar, QStyle::SubControl(part));
         QCOMPARE(scrollBar->value(), expected);
-        QCOMPARE(program.text(form, bar == "HScroll2" ? "Text3" : "Text2").trimmed(),
-                 QString::number(expected));
+        QCOMPARE(changes.count(), expected == start ? 0 : 1);
+        QCOMPARE(program.text(form, bar == "HScroll2" ? "Text3" : "Text2"), echo);
     }
 
     void dragWritesOnlyOnRelease()
@@ -261,10 +268,15 @@ private slots:
         QScrollBar *scrollBar = bar(program, Form::Form4);
         QCOMPARE(program.focused(), scrollBar);
         scrollBar->setValue(start);
+        const QString before = program.text(Form::Form4, "Text2");
+        QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
         QTest::keyClick(scrollBar, Qt::Key(key));
         QCOMPARE(scrollBar->value(), expected);
-        // A key that leaves the value where it was raises no Change.
-        QCOMPARE(program.text(Form::Form4, "Text2").trimmed(), QString::number(expected));
+        // One Change when the value moves; none, and nothing written, when
+        // the key leaves it where it was.
+        QCOMPARE(changes.count(), expected == start ? 0 : 1);
+        QCOMPARE(program.text(Form::Form4, "Text2"),
+                 expected == start ? before : QString::number(expected));
     }
 
     // The wheel over a bar moves it as far as a click in its trough at most,

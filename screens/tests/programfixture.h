@@ -4,6 +4,7 @@
 #include "navigator.h"
 #include "screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,18 +17,29 @@
 #include "application.h"
 
 // The real program's screens and navigation, started on the title screen.
+// A request for a screen or control that is not there, or not of the type
+// asked for, stops the test program with a message that names it: a wrong
+// test says what it got wrong instead of crashing.
 struct Program {
     toolkit::Navigator navigator{createForm};
 
     Program() { navigator.start(); }
 
-    toolkit::Screen *screen(toolkit::Form form) const { return navigator.screen(form); }
+    // The screen, or null before its first show.
+    toolkit::Screen *screen(toolkit::Form form) const
+    {
+        const int number = static_cast<int>(form);
+        if (number < 1 || number > 8)
+            qFatal("there is no screen Form%d (no screen visible, or more than one?)", number);
+        return navigator.screen(form);
+    }
 
-    // The one visible screen; fails the test if there is not exactly one.
+    // The one visible screen; Form(0), which no comparison matches, when
+    // there is not exactly one.
     toolkit::Form visible() const
     {
         int count = 0;
-        toolkit::Form found = toolkit::Form::Form1;
+        toolkit::Form found = toolkit::Form(0);
         for (int n = 1; n <= 8; ++n) {
             const auto form = static_cast<toolkit::Form>(n);
             if (screen(form) && screen(form)->isVisible()) {
@@ -41,31 +53,34 @@ struct Program {
     }
 
     // The control that has the keyboard focus on the visible screen.
-    QWidget *focused() const { return screen(visible())->focusWidget(); }
+    QWidget *focused() const { return shown(visible())->focusWidget(); }
 
     template <typename Widget = QWidget>
     Widget *control(toolkit::Form form, const char *name) const
     {
-        auto *widget = qobject_cast<Widget *>(screen(form)->controls().widget(QString::fromLatin1(name)));
+        QWidget *widget = shown(form)->controls().widget(QString::fromLatin1(name));
         if (!widget)
-            qWarning("no control %s", name);
-        return widget;
+            qFatal("Form%d has no control %s", int(form), name);
+        auto *typed = qobject_cast<Widget *>(widget);
+        if (!typed)
+            qFatal("%s on Form%d is a %s, not a %s", name, int(form),
+                   widget->metaObject()->className(), Widget::staticMetaObject.className());
+        return typed;
     }
 
     void click(toolkit::Form form, const char *name) const
     {
-        QTest::mouseClick(control<QPushButton>(form, name), Qt::LeftButton);
+        QTest::mouseClick(control<QAbstractButton>(form, name), Qt::LeftButton);
     }
 
     // The window's close box: the close comes through the screen's native
     // window, as it does from the window manager.
     void closeBox(toolkit::Form form) const
     {
-        QWindow *window = screen(form)->windowHandle();
+        QWindow *window = shown(form)->windowHandle();
         if (!window)
-            qWarning("no native window to close");
-        else
-            window->close();
+            qFatal("Form%d has no native window to close", int(form));
+        window->close();
     }
 
     QString text(toolkit::Form form, const char *name) const
@@ -73,7 +88,8 @@ struct Program {
         return control<QLineEdit>(form, name)->text();
     }
 
-    // From the title screen through the menu to a demonstration, by clicks.
+    // To a demonstration by clicks: through the menu, from the title screen
+    // if that is where the program stands.
     void open(toolkit::Form demonstration) const
     {
         if (visible() == toolkit::Form::Form1)
@@ -81,6 +97,16 @@ struct Program {
         const int index = static_cast<int>(demonstration) - 3;
         const QByteArray name = "Command1(" + QByteArray::number(index) + ")";
         click(toolkit::Form::Form2, name.constData());
+    }
+
+private:
+    // A screen that must exist by now.
+    toolkit::Screen *shown(toolkit::Form form) const
+    {
+        toolkit::Screen *found = screen(form);
+        if (!found)
+            qFatal("Form%d has not been shown yet", int(form));
+        return found;
     }
 };
 
