@@ -144,19 +144,20 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("part");
         QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("echoBox");
         QTest::addColumn<QString>("echo");
         const int addLine = QStyle::SC_ScrollBarAddLine, subLine = QStyle::SC_ScrollBarSubLine;
         const int addPage = QStyle::SC_ScrollBarAddPage, subPage = QStyle::SC_ScrollBarSubPage;
-        QTest::newRow("arrow right") << Form::Form3 << "HScroll1" << 1 << addLine << 2 << "2";
-        QTest::newRow("arrow left") << Form::Form3 << "HScroll1" << 5 << subLine << 4 << "4";
-        QTest::newRow("arrow left at 1") << Form::Form3 << "HScroll1" << 1 << subLine << 1 << " 1";
-        QTest::newRow("trough right") << Form::Form3 << "HScroll1" << 1 << addPage << 3 << "3";
-        QTest::newRow("trough right stops at 100") << Form::Form3 << "HScroll1" << 99 << addPage << 100 << "100";
-        QTest::newRow("trough left") << Form::Form7 << "HScroll1" << 10 << subPage << 8 << "8";
-        QTest::newRow("power base trough") << Form::Form5 << "HScroll1" << 1 << addPage << 3 << "3";
-        QTest::newRow("power exponent trough") << Form::Form5 << "HScroll2" << 1 << addPage << 2 << "2";
-        QTest::newRow("hanoi trough") << Form::Form8 << "HScroll1" << 9 << addPage << 10 << " 10";
-        QTest::newRow("hanoi arrow at 10") << Form::Form8 << "HScroll1" << 10 << addLine << 10 << " 10";
+        QTest::newRow("arrow right") << Form::Form3 << "HScroll1" << 1 << addLine << 2 << "Text2" << "2";
+        QTest::newRow("arrow left") << Form::Form3 << "HScroll1" << 5 << subLine << 4 << "Text2" << "4";
+        QTest::newRow("arrow left at 1") << Form::Form3 << "HScroll1" << 1 << subLine << 1 << "Text2" << " 1";
+        QTest::newRow("trough right") << Form::Form3 << "HScroll1" << 1 << addPage << 3 << "Text2" << "3";
+        QTest::newRow("trough right stops at 100") << Form::Form3 << "HScroll1" << 99 << addPage << 100 << "Text2" << "100";
+        QTest::newRow("trough left") << Form::Form7 << "HScroll1" << 10 << subPage << 8 << "Text2" << "8";
+        QTest::newRow("power base trough") << Form::Form5 << "HScroll1" << 1 << addPage << 3 << "Text2" << "3";
+        QTest::newRow("power exponent trough") << Form::Form5 << "HScroll2" << 1 << addPage << 2 << "Text3" << "2";
+        QTest::newRow("hanoi trough") << Form::Form8 << "HScroll1" << 9 << addPage << 10 << "Text2" << " 10";
+        QTest::newRow("hanoi arrow at 10") << Form::Form8 << "HScroll1" << 10 << addLine << 10 << "Text2" << " 10";
     }
 
     // Each click that moves a bar is one Change, which writes the echo exactly
@@ -168,6 +169,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, part);
         QFETCH(int, expected);
+        QFETCH(QString, echoBox);
         QFETCH(QString, echo);
         Program program;
         program.open(form);
@@ -177,7 +179,7 @@ private slots:
         clickScrollBar(scrollBar, QStyle::SubControl(part));
         QCOMPARE(scrollBar->value(), expected);
         QCOMPARE(changes.count(), expected == start ? 0 : 1);
-        QCOMPARE(program.text(form, bar == "HScroll2" ? "Text3" : "Text2"), echo);
+        QCOMPARE(program.text(form, echoBox.toLatin1().constData()), echo);
     }
 
     void dragWritesOnlyOnRelease()
@@ -289,13 +291,14 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("notches"); // positive: turned towards the student
         QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("echoBox");
         QTest::addColumn<QString>("echo");
-        QTest::newRow("sum, one notch down") << Form::Form3 << "HScroll1" << 1 << 1 << 3 << "3";
-        QTest::newRow("sum, one notch up") << Form::Form3 << "HScroll1" << 50 << -1 << 48 << "48";
-        QTest::newRow("sum, down at the end") << Form::Form3 << "HScroll1" << 99 << 1 << 100 << "100";
-        QTest::newRow("sum, up at the start") << Form::Form3 << "HScroll1" << 1 << -1 << 1 << " 1";
-        QTest::newRow("power exponent, one notch down") << Form::Form5 << "HScroll2" << 1 << 1 << 2 << "2";
-        QTest::newRow("hanoi, two notches down") << Form::Form8 << "HScroll1" << 1 << 2 << 5 << " 5";
+        QTest::newRow("sum, one notch down") << Form::Form3 << "HScroll1" << 1 << 1 << 3 << "Text2" << "3";
+        QTest::newRow("sum, one notch up") << Form::Form3 << "HScroll1" << 50 << -1 << 48 << "Text2" << "48";
+        QTest::newRow("sum, down at the end") << Form::Form3 << "HScroll1" << 99 << 1 << 100 << "Text2" << "100";
+        QTest::newRow("sum, up at the start") << Form::Form3 << "HScroll1" << 1 << -1 << 1 << "Text2" << " 1";
+        QTest::newRow("power exponent, one notch down") << Form::Form5 << "HScroll2" << 1 << 1 << 2 << "Text3" << "2";
+        QTest::newRow("hanoi, two notches down") << Form::Form8 << "HScroll1" << 1 << 2 << 5 << "Text2" << " 5";
     }
 
     void wheelMovesTheBar()
@@ -305,6 +308,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, notches);
         QFETCH(int, expected);
+        QFETCH(QString, echoBox);
         QFETCH(QString, echo);
         Program program;
         program.open(form);
@@ -322,8 +326,7 @@ private slots:
         }
         QCOMPARE(scrollBar->value(), expected);
         QCOMPARE(changes.count(), expected == start ? 0 : std::abs(notches));
-        const char *echoBox = name == QLatin1String("HScroll2") ? "Text3" : "Text2";
-        QCOMPARE(program.text(form, echoBox), echo);
+        QCOMPARE(program.text(form, echoBox.toLatin1().constData()), echo);
     }
 
     void tabFollowsTheTabIndexes_data()

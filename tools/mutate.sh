@@ -1,0 +1,80 @@
+#!/bin/bash
+# Measures what the tests catch: puts one small, plausible mistake at a time
+# into a scratch copy of the program, runs the whole test suite against it,
+# and reports whether some test failed. The copy is thrown away at the end;
+# the working tree is never touched.
+# Usage: tools/mutate.sh [NUMBER...]   (every mistake when none is given)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+
+# file | text as it stands | the mistake | what a student or teacher would see
+mistakes=(
+"screens/toolkit/errorreport.cpp|Desbordamiento.|Desbordamiento|the overflow message changed"
+"screens/toolkit/errorreport.cpp|QCoreApplication::applicationName(),|QStringLiteral(\"Error\"),|the error box's title changed"
+"screens/toolkit/errorreport.h|errorExitStatus = 1;|errorExitStatus = 2;|the error exit status is 2"
+"screens/toolkit/errorreport.cpp|if (!reporting) {|if (true) {|a second error shows a second box"
+"screens/forms/form6.cpp|1, 15, 1, 2}|1, 16, 1, 2}|the square root's bar goes to 16"
+"screens/forms/form2.cpp|\"Torres de Hanoi\"|\"Torres de Hanói\"|a menu button's caption changed"
+"screens/forms/form7.cpp|{1440, 2160, 3255, 495}, 3,|{1440, 2160, 3255, 495}, 5,|two tab indexes swapped on Form7"
+"screens/toolkit/navigator.cpp|    if (created) {
+        centreOnDisplay(next);
+        next.focusFirstControl();
+    }|    if (created)
+        centreOnDisplay(next);
+    next.focusFirstControl();|the focus goes back to the first control at every visit"
+"screens/toolkit/scrollbar.cpp|    setTracking(false);|    setTracking(false);
+    setInvertedControls(false);|the wheel turned round"
+"screens/toolkit/navigator.cpp|        visible_->hide();|        { visible_->hide(); visible_->windowHandle()->destroy(); }|each visit a new native window"
+"screens/toolkit/controls.cpp|        box->setMaxLength(std::numeric_limits<int>::max());||text boxes stop at 32767 characters"
+"screens/application.cpp|        qputenv(\"QT_QPA_PLATFORM\", \"xcb\");|        ;|native Wayland where Qt's plugin is installed"
+"screens/application.cpp|    if (!toolkit::runHandler([&] { navigator.start(); }))
+        return toolkit::errorExitStatus;|    toolkit::runHandler([&] { navigator.start(); });|an error at start leaves the program running"
+"screens/toolkit/scrollbar.cpp|    triggerAction(action);|    triggerAction(action);
+    emit valueChanged(value());|a key raises a second Change"
+"screens/forms/form8.cpp|calc::PaddedNumberText(discs)|calc::PlainNumberText(discs)|the Hanoi echo loses its leading blank"
+)
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+git -C "$top" ls-files -z | (cd "$top" && xargs -0 cp --parents -t "$scratch")
+build=$scratch/build
+echo "building a scratch copy in $scratch"
+cmake -S "$scratch" -B "$build" -DONDAVAL_BENCH=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" >/dev/null
+
+# Replaces the one occurrence of $2 in file $1 by $3; fails if there is not
+# exactly one.
+replace() {
+    python3 - "$@" <<'EOF'
+import sys
+path, old, new = sys.argv[1:4]
+text = open(path, encoding="utf-8").read()
+if text.count(old) != 1:
+    sys.exit(f"{path}: the text to change occurs {text.count(old)} times")
+open(path, "w", encoding="utf-8").write(text.replace(old, new))
+EOF
+}
+
+selected=("$@")
+[ ${#selected[@]} -gt 0 ] || selected=($(seq ${#mistakes[@]}))
+caught=0
+tried=0
+for number in "${selected[@]}"; do
+    IFS='|' read -r -d '' file old new what <<<"${mistakes[number - 1]}" || true
+    what=${what%$'\n'}
+    cp "$scratch/$file" "$scratch/$file.orig"
+    replace "$scratch/$file" "$old" "$new"
+    tried=$((tried + 1))
+    if ! cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1; then
+        verdict="does not build"
+    elif (cd "$build" && ctest --parallel "$(nproc)" --timeout 300 >"$scratch/ctest.log" 2>&1); then
+        verdict="NOT CAUGHT"
+    else
+        verdict="caught by $(grep -E '^\s+[0-9]+ - ' "$scratch/ctest.log" | sed 's/^ *[0-9]* - //; s/ (.*//' | paste -sd, -)"
+        caught=$((caught + 1))
+    fi
+    printf '%2d  %-58s %s\n' "$number" "$what" "$verdict"
+    mv "$scratch/$file.orig" "$scratch/$file"
+done
+cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1 || true
+echo "caught $caught of $tried"
