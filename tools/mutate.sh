@@ -70,11 +70,14 @@ for number in "${selected[@]}"; do
     elif (cd "$build" && ctest --parallel "$(nproc)" --timeout 300 >"$scratch/ctest.log" 2>&1); then
         verdict="NOT CAUGHT"
     else
-        verdict="caught by $(grep -E '^\s+[0-9]+ - ' "$scratch/ctest.log" | sed 's/^ *[0-9]* - //; s/ (.*//' | paste -sd, -)"
+        verdict="caught by $(grep -E '^\s+[0-9]+ - ' "$scratch/ctest.log" |
+                             sed -E 's/^\s*[0-9]+ - //; s/ \(.*//' | paste -sd ' ' -)"
         caught=$((caught + 1))
     fi
     printf '%2d  %-58s %s\n' "$number" "$what" "$verdict"
+    # Back as it was, and newer than what the mistake built, so that the
+    # next build compiles it again.
     mv "$scratch/$file.orig" "$scratch/$file"
+    touch "$scratch/$file"
 done
-cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1 || true
 echo "caught $caught of $tried"

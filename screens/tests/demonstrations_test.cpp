@@ -57,50 +57,58 @@ private slots:
             QCOMPARE(program.text(form, box.toLatin1().constData()), QStringLiteral(" 1"));
         QCOMPARE(bar(program, form)->value(), 1);
         QCOMPARE(program.focused()->objectName(), focus);
-        if (form == Form::Form8)
-            QCOMPARE(moves(program), QStringLiteral("Mover disco 1 desde A hasta C"));
+    }
+
+    // The move text at the first visit: the move for one disc, no line end.
+    void hanoiLoadWritesTheFirstMove()
+    {
+        Program program;
+        program.open(Form::Form8);
+        QCOMPARE(moves(program), QStringLiteral("Mover disco 1 desde A hasta C"));
     }
 
     void changeWritesNumberAndResult_data()
     {
-        QTest::addColumn<Form>("form");
-        QTest::addColumn<QList<int>>("values"); // set in this order; on Form5: base, exponent
-        QTest::addColumn<QStringList>("texts"); // Text2, Text1 (Form5: Text2, Text3, Text1)
-        QTest::newRow("sum 2") << Form::Form3 << QList<int>{2} << QStringList{"2", "3"};
-        QTest::newRow("sum back to 1") << Form::Form3 << QList<int>{2, 1} << QStringList{"1", "1"};
-        QTest::newRow("sum 100") << Form::Form3 << QList<int>{100} << QStringList{"100", "5050"};
-        QTest::newRow("product 3") << Form::Form4 << QList<int>{3} << QStringList{"3", "6"};
-        QTest::newRow("product 10") << Form::Form4 << QList<int>{10} << QStringList{"10", "3628800"};
-        QTest::newRow("power 5^5") << Form::Form5 << QList<int>{5, 5} << QStringList{"5", "5", "3125"};
-        QTest::newRow("power 1^5") << Form::Form5 << QList<int>{1, 5} << QStringList{"1", "5", "1"};
-        QTest::newRow("power 2^5") << Form::Form5 << QList<int>{2, 5} << QStringList{"2", "5", "32"};
-        QTest::newRow("power exponent only") << Form::Form5 << QList<int>{-1, 2}
-                                             << QStringList{"1", "2", "1"};
-        QTest::newRow("root 1") << Form::Form6 << QList<int>{2, 1} << QStringList{"1", "1"};
-        QTest::newRow("root 4") << Form::Form6 << QList<int>{4} << QStringList{"4", "2"};
-        QTest::newRow("root 2") << Form::Form6 << QList<int>{2} << QStringList{"2", "1.4142135623731"};
-        QTest::newRow("root 11") << Form::Form6 << QList<int>{11} << QStringList{"11", "3.3166247903554"};
-        QTest::newRow("root 15") << Form::Form6 << QList<int>{15} << QStringList{"15", "3.87298334620742"};
-        QTest::newRow("fibonacci 2") << Form::Form7 << QList<int>{2} << QStringList{"2", "1"};
-        QTest::newRow("fibonacci 3") << Form::Form7 << QList<int>{3} << QStringList{"3", "2"};
-        QTest::newRow("fibonacci 20") << Form::Form7 << QList<int>{20} << QStringList{"20", "6765"};
+        QTest::addColumn<QStringList>("moves");  // "Form3 HScroll1=2", in this order
+        QTest::addColumn<QStringList>("texts");  // every box of the screen afterwards
+        const auto row = [](const char *name, QStringList moves, QStringList texts) {
+            QTest::newRow(name) << moves << texts;
+        };
+        row("sum 2", {"3 HScroll1=2"}, {"Text2=2", "Text1=3"});
+        row("sum back to 1", {"3 HScroll1=2", "3 HScroll1=1"}, {"Text2=1", "Text1=1"});
+        row("sum 100", {"3 HScroll1=100"}, {"Text2=100", "Text1=5050"});
+        row("product 3", {"4 HScroll1=3"}, {"Text2=3", "Text1=6"});
+        row("product 10", {"4 HScroll1=10"}, {"Text2=10", "Text1=3628800"});
+        row("power 5^5", {"5 HScroll1=5", "5 HScroll2=5"}, {"Text2=5", "Text3=5", "Text1=3125"});
+        row("power 1^5", {"5 HScroll1=2", "5 HScroll1=1", "5 HScroll2=5"},
+            {"Text2=1", "Text3=5", "Text1=1"});
+        row("power 2^5", {"5 HScroll1=2", "5 HScroll2=5"}, {"Text2=2", "Text3=5", "Text1=32"});
+        row("power exponent only", {"5 HScroll2=2"}, {"Text2=1", "Text3=2", "Text1=1"});
+        row("root 1", {"6 HScroll1=2", "6 HScroll1=1"}, {"Text2=1", "Text1=1"});
+        row("root 4", {"6 HScroll1=4"}, {"Text2=4", "Text1=2"});
+        row("root 2", {"6 HScroll1=2"}, {"Text2=2", "Text1=1.4142135623731"});
+        row("root 11", {"6 HScroll1=11"}, {"Text2=11", "Text1=3.3166247903554"});
+        row("root 15", {"6 HScroll1=15"}, {"Text2=15", "Text1=3.87298334620742"});
+        row("fibonacci 2", {"7 HScroll1=2"}, {"Text2=2", "Text1=1"});
+        row("fibonacci 3", {"7 HScroll1=3"}, {"Text2=3", "Text1=2"});
+        row("fibonacci 20", {"7 HScroll1=20"}, {"Text2=20", "Text1=6765"});
     }
 
     void changeWritesNumberAndResult()
     {
-        QFETCH(Form, form);
-        QFETCH(QList<int>, values);
+        QFETCH(QStringList, moves);
         QFETCH(QStringList, texts);
         Program program;
+        const Form form = Form(moves.first().section(QLatin1Char(' '), 0, 0).toInt());
         program.open(form);
-        const char *bars[] = {"HScroll1", "HScroll2"};
-        for (int i = 0; i < values.size(); ++i)
-            if (values[i] >= 0)
-                bar(program, form, bars[form == Form::Form5 ? i : 0])->setValue(values[i]);
-        const QStringList boxes = form == Form::Form5 ? QStringList{"Text2", "Text3", "Text1"}
-                                                      : QStringList{"Text2", "Text1"};
-        for (int i = 0; i < boxes.size(); ++i)
-            QCOMPARE(program.text(form, boxes[i].toLatin1().constData()), texts[i]);
+        for (const QString &move : moves) {
+            const QStringList setting = move.section(QLatin1Char(' '), 1).split(QLatin1Char('='));
+            bar(program, form, setting[0].toLatin1().constData())->setValue(setting[1].toInt());
+        }
+        for (const QString &text : texts) {
+            const QStringList box = text.split(QLatin1Char('='));
+            QCOMPARE(program.text(form, box[0].toLatin1().constData()), box[1]);
+        }
     }
 
     void hanoiListsTheMoves_data()
@@ -258,6 +266,9 @@ private slots:
         QTest::newRow("end") << 5 << int(Qt::Key_End) << 10;
         QTest::newRow("left at 1") << 1 << int(Qt::Key_Left) << 1;
         QTest::newRow("page down near end") << 9 << int(Qt::Key_PageDown) << 10;
+        QTest::newRow("page up near start") << 2 << int(Qt::Key_PageUp) << 1;
+        QTest::newRow("page down at the end") << 10 << int(Qt::Key_PageDown) << 10;
+        QTest::newRow("home at 1") << 1 << int(Qt::Key_Home) << 1;
     }
 
     void keysMoveTheFocusedBar()
