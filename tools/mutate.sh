@@ -15,7 +15,9 @@ mistakes=(
 "screens/toolkit/errorreport.cpp|if (!reporting) {|if (true) {|a second error shows a second box"
 "screens/forms/form6.cpp|1, 15, 1, 2}|1, 16, 1, 2}|the square root's bar goes to 16"
 "screens/forms/form2.cpp|\"Torres de Hanoi\"|\"Torres de Hanói\"|a menu button's caption changed"
-"screens/forms/form7.cpp|{1440, 2160, 3255, 495}, 3,|{1440, 2160, 3255, 495}, 5,|two tab indexes swapped on Form7"
+"screens/forms/form7.cpp|{5520, 2040, 3375, 615}, 1},
+    {ControlKind::ScrollBar, \"HScroll1\", -1, \"\", {5520, 1080, 2055, 375}, 2,|{5520, 2040, 3375, 615}, 2},
+    {ControlKind::ScrollBar, \"HScroll1\", -1, \"\", {5520, 1080, 2055, 375}, 1,|two tab indexes swapped on Form7"
 "screens/toolkit/navigator.cpp|    if (created) {
         centreOnDisplay(next);
         next.focusFirstControl();
@@ -24,7 +26,7 @@ mistakes=(
     next.focusFirstControl();|the focus goes back to the first control at every visit"
 "screens/toolkit/scrollbar.cpp|    setTracking(false);|    setTracking(false);
     setInvertedControls(false);|the wheel turned round"
-"screens/toolkit/navigator.cpp|        visible_->hide();|        { visible_->hide(); visible_->windowHandle()->destroy(); }|each visit a new native window"
+"screens/toolkit/navigator.cpp|        visible_->hide();|        { visible_->hide(); visible_->setParent(nullptr, visible_->windowFlags()); }|each visit a new native window"
 "screens/toolkit/controls.cpp|        box->setMaxLength(std::numeric_limits<int>::max());||text boxes stop at 32767 characters"
 "screens/application.cpp|        qputenv(\"QT_QPA_PLATFORM\", \"xcb\");|        ;|native Wayland where Qt's plugin is installed"
 "screens/application.cpp|    if (!toolkit::runHandler([&] { navigator.start(); }))
