@@ -44,9 +44,7 @@ app_pid=$!
 window_of "Ondaval. Quenrath." >/dev/null || fail "no title screen: $(cat "$XDG_RUNTIME_DIR/output")"
 kill_xvfb
 killed_at=$(date +%s.%N)
-ends_within "$app_pid" 50 || fail "still running 5 s after the X server was killed"
-status=0
-wait "$app_pid" || status=$?
+wait_for_end "$app_pid" 50 || fail "still running 5 s after the X server was killed"
 app_pid=
 took=$(awk "BEGIN { printf \"%.1f\", $(date +%s.%N) - $killed_at }")
 output=$(cat "$XDG_RUNTIME_DIR/output")
@@ -63,9 +61,7 @@ app_pid=$!
 box=$(window_of "Ondaval") || fail "no error box at a fault during the start: $(cat "$XDG_RUNTIME_DIR/output")"
 # The key's release goes to a window that the program has already closed.
 xdotool key --window "$box" Return 2>/dev/null || true
-ends_within "$app_pid" 100 || fail "still running 10 s after the error box was answered"
-status=0
-wait "$app_pid" || status=$?
+wait_for_end "$app_pid" 100 || fail "still running 10 s after the error box was answered"
 app_pid=
 [ "$status" -eq 1 ] || fail "a fault during the start ended with status $status"
 echo "fault during the start: the error box, then status 1"

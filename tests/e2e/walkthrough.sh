@@ -73,9 +73,7 @@ click_twips "$menu" $((3360 + 3135 / 2)) $((6360 + 855 / 2))         # Regresar 
 shown_again "$title" || fail "the title screen did not come back as its own window"
 [ "$(window_of "Ondaval. Quenrath.")" = "$title" ] || fail "another window than the title screen"
 click_twips "$title" $((600 + 3495 / 2)) $((6120 + 975 / 2))         # Salir
-ends_within "$app_pid" 50 || fail "the program is still running after Salir"
-status=0
-wait "$app_pid" || status=$?
+wait_for_end "$app_pid" 50 || fail "the program is still running after Salir"
 app_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "walkthrough passed; screenshots in $shots"

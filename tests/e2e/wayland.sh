@@ -69,9 +69,7 @@ keys Tab Tab Tab Tab Tab Tab Return                           # the menu's Regre
 shown_again "$title" || fail "the title screen did not come back as its own window"
 xwininfo -id "$sum" | grep -q "Map State: IsUnMapped" || fail "the sum screen is still mapped"
 keys shift+Tab Return                                         # Salir
-ends_within "$app_pid" 100 || fail "still running after Salir"
-status=0
-wait "$app_pid" || status=$?
+wait_for_end "$app_pid" 100 || fail "still running after Salir"
 app_pid=
 [ "$status" -eq 0 ] || fail "ended with status $status"
 [ ! -s "$runtime/stderr" ] || fail "the program wrote to stderr"

@@ -102,3 +102,11 @@ ends_within() {
     done
     ! kill -0 "$pid" 2>/dev/null
 }
+
+# Waits like ends_within for process $1, a child of this shell, and sets
+# status to its exit status once it has ended; false if it is still running.
+wait_for_end() {
+    ends_within "$1" "$2" || return 1
+    status=0
+    wait "$1" || status=$?
+}
