@@ -34,6 +34,7 @@ mistakes=(
 "screens/toolkit/scrollbar.cpp|    triggerAction(action);|    triggerAction(action);
     emit valueChanged(value());|a key raises a second Change"
 "screens/forms/form8.cpp|calc::PaddedNumberText(discs)|calc::PlainNumberText(discs)|the Hanoi echo loses its leading blank"
+"screens/forms/demonstrationscreen.cpp|{\"Text1\", \"Label1(1)\"}|{\"Text1\", \"Label1(0)\"}|a screen reader names the result box after the prompt"
 )
 
 scratch=$(mktemp -d)
