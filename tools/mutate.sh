@@ -13,11 +13,13 @@ mistakes=(
 "screens/toolkit/errorreport.cpp|QCoreApplication::applicationName(),|QStringLiteral(\"Error\"),|the error box's title changed"
 "screens/toolkit/errorreport.h|errorExitStatus = 1;|errorExitStatus = 2;|the error exit status is 2"
 "screens/toolkit/errorreport.cpp|if (!reporting) {|if (true) {|a second error shows a second box"
-"screens/forms/form6.cpp|1, 15, 1, 2}|1, 16, 1, 2}|the square root's bar goes to 16"
+"screens/forms/form6.cpp|.maximum = 15,|.maximum = 16,|the square root's bar goes to 16"
 "screens/forms/form2.cpp|\"Torres de Hanoi\"|\"Torres de Hanói\"|a menu button's caption changed"
-"screens/forms/form7.cpp|{5520, 2040, 3375, 615}, 1},
-    {ControlKind::ScrollBar, \"HScroll1\", -1, \"\", {5520, 1080, 2055, 375}, 2,|{5520, 2040, 3375, 615}, 2},
-    {ControlKind::ScrollBar, \"HScroll1\", -1, \"\", {5520, 1080, 2055, 375}, 1,|two tab indexes swapped on Form7"
+"screens/forms/form7.cpp|.tabIndex = 1, .labelledBy = \"Label1(1)\"},
+    {.name = \"HScroll1\", .kind = ControlKind::ScrollBar,
+     .place = {5520, 1080, 2055, 375}, .tabIndex = 2,|.tabIndex = 2, .labelledBy = \"Label1(1)\"},
+    {.name = \"HScroll1\", .kind = ControlKind::ScrollBar,
+     .place = {5520, 1080, 2055, 375}, .tabIndex = 1,|two tab indexes swapped on Form7"
 "screens/toolkit/navigator.cpp|    if (created) {
         centreOnDisplay(next);
         next.focusFirstControl();
@@ -34,7 +36,8 @@ mistakes=(
 "screens/toolkit/scrollbar.cpp|    triggerAction(action);|    triggerAction(action);
     emit valueChanged(value());|a key raises a second Change"
 "screens/forms/form8.cpp|calc::PaddedNumberText(discs)|calc::PlainNumberText(discs)|the Hanoi echo loses its leading blank"
-"screens/forms/demonstrationscreen.cpp|{\"Text1\", \"Label1(1)\"}|{\"Text1\", \"Label1(0)\"}|a screen reader names the result box after the prompt"
+"screens/forms/form3.cpp|.tabIndex = 2, .labelledBy = \"Label1(1)\"|.tabIndex = 2, .labelledBy = \"Label1(0)\"|a screen reader names the result box after the prompt"
+"screens/forms/singlebarscreen.cpp|scrollValue(QStringLiteral(\"HScroll1\"))|scrollValue(QStringLiteral(\"HScrol1\"))|a misspelled control name in a screen"
 )
 
 scratch=$(mktemp -d)

@@ -9,13 +9,15 @@ using namespace toolkit;
 namespace {
 
 const std::vector<ControlRow> controlTable = {
-    {ControlKind::Button, "Command1", -1, "Salir", {600, 6120, 3495, 975}, 0, 12},
-    {ControlKind::Button, "Command2", -1, "Continuar", {6240, 6120, 3495, 975}, 1, 12},
-    {ControlKind::Label, "Label2", -1, "\"Ondaval\"", {3360, 4560, 3735, 615}, 2, 24,
-     Qt::AlignHCenter},
-    {ControlKind::Label, "Label1", -1, "Brelandia Dpto. de Tesmira Área de Física",
-     {2400, 2640, 5655, 1455}, 3, 18, Qt::AlignHCenter},
-    {ControlKind::Image, "Image1", -1, "", {4200, 360, 2040, 1800}},
+    {.name = "Command1", .kind = ControlKind::Button, .caption = "Salir",
+     .place = {600, 6120, 3495, 975}, .tabIndex = 0, .pointSize = 12},
+    {.name = "Command2", .kind = ControlKind::Button, .caption = "Continuar",
+     .place = {6240, 6120, 3495, 975}, .tabIndex = 1, .pointSize = 12},
+    {.name = "Label2", .kind = ControlKind::Label, .caption = "\"Ondaval\"",
+     .place = {3360, 4560, 3735, 615}, .tabIndex = 2, .pointSize = 24, .alignment = Qt::AlignHCenter},
+    {.name = "Label1", .kind = ControlKind::Label, .caption = "Brelandia Dpto. de Tesmira Área de Física",
+     .place = {2400, 2640, 5655, 1455}, .tabIndex = 3, .pointSize = 18, .alignment = Qt::AlignHCenter},
+    {.name = "Image1", .kind = ControlKind::Image, .place = {4200, 360, 2040, 1800}},
 };
 
 // Minimize and close, but no maximize.

@@ -11,15 +11,22 @@ using namespace toolkit;
 namespace {
 
 const std::vector<ControlRow> controlTable = {
-    {ControlKind::Button, "Command1", 0, "Suma Recursiva", {1080, 1800, 3135, 855}, 0},
-    {ControlKind::Button, "Command1", 1, "Producto Recursivo", {5760, 1800, 3135, 855}, 1},
-    {ControlKind::Button, "Command1", 2, "Potencia Recursiva", {1080, 3360, 3135, 855}, 2},
-    {ControlKind::Button, "Command1", 3, "Raiz Cuadrada Recursiva", {5760, 3360, 3135, 855}, 3},
-    {ControlKind::Button, "Command1", 4, "Fibonacci", {1080, 4920, 3135, 795}, 4},
-    {ControlKind::Button, "Command1", 5, "Torres de Hanoi", {5760, 4920, 3135, 855}, 5},
-    {ControlKind::Label, "Label1", -1, "Programas Recursivos", {2040, 600, 5895, 615}, 6, 24,
-     Qt::AlignHCenter},
-    {ControlKind::Button, "Command1", 6, "Regresar", {3360, 6360, 3135, 855}, 7},
+    {.name = "Command1", .index = 0, .kind = ControlKind::Button, .caption = "Suma Recursiva",
+     .place = {1080, 1800, 3135, 855}, .tabIndex = 0},
+    {.name = "Command1", .index = 1, .kind = ControlKind::Button, .caption = "Producto Recursivo",
+     .place = {5760, 1800, 3135, 855}, .tabIndex = 1},
+    {.name = "Command1", .index = 2, .kind = ControlKind::Button, .caption = "Potencia Recursiva",
+     .place = {1080, 3360, 3135, 855}, .tabIndex = 2},
+    {.name = "Command1", .index = 3, .kind = ControlKind::Button, .caption = "Raiz Cuadrada Recursiva",
+     .place = {5760, 3360, 3135, 855}, .tabIndex = 3},
+    {.name = "Command1", .index = 4, .kind = ControlKind::Button, .caption = "Fibonacci",
+     .place = {1080, 4920, 3135, 795}, .tabIndex = 4},
+    {.name = "Command1", .index = 5, .kind = ControlKind::Button, .caption = "Torres de Hanoi",
+     .place = {5760, 4920, 3135, 855}, .tabIndex = 5},
+    {.name = "Label1", .kind = ControlKind::Label, .caption = "Programas Recursivos",
+     .place = {2040, 600, 5895, 615}, .tabIndex = 6, .pointSize = 24, .alignment = Qt::AlignHCenter},
+    {.name = "Command1", .index = 6, .kind = ControlKind::Button, .caption = "Regresar",
+     .place = {3360, 6360, 3135, 855}, .tabIndex = 7},
 };
 
 // The screen each index of Command1 opens.

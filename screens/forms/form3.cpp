@@ -8,25 +8,29 @@ using namespace toolkit;
 namespace {
 
 const std::vector<ControlRow> controlTable = {
-    {ControlKind::Label, "Label1", 0, "Introducir Número Natural:", {1440, 840, 3495, 495}, 0, 13.5},
-    {ControlKind::ScrollBar, "HScroll1", -1, "", {5520, 840, 2055, 375}, 1, 0, {}, 1, 100, 1, 2},
-    {ControlKind::TextBox, "Text1", -1, "", {5520, 1800, 3375, 615}, 2},
-    {ControlKind::Label, "Label1", 1, "La Suma Recursiva es:", {1440, 1920, 3495, 495}, 3, 13.5},
-    {ControlKind::Button, "Command1", 6, "Regresar", {3720, 6000, 3135, 855}, 4, 13.5},
-    {ControlKind::TextBox, "Text2", -1, "", {7920, 840, 975, 375}, 5},
+    {.name = "Label1", .index = 0, .kind = ControlKind::Label, .caption = "Introducir Número Natural:",
+     .place = {1440, 840, 3495, 495}, .tabIndex = 0, .pointSize = 13.5},
+    {.name = "HScroll1", .kind = ControlKind::ScrollBar,
+     .place = {5520, 840, 2055, 375}, .tabIndex = 1, .labelledBy = "Label1(0)",
+     .minimum = 1, .maximum = 100, .largeChange = 2},
+    {.name = "Text1", .kind = ControlKind::TextBox,
+     .place = {5520, 1800, 3375, 615}, .tabIndex = 2, .labelledBy = "Label1(1)"},
+    {.name = "Label1", .index = 1, .kind = ControlKind::Label, .caption = "La Suma Recursiva es:",
+     .place = {1440, 1920, 3495, 495}, .tabIndex = 3, .pointSize = 13.5},
+    {.name = "Command1", .index = 6, .kind = ControlKind::Button, .caption = "Regresar",
+     .place = {3720, 6000, 3135, 855}, .tabIndex = 4, .pointSize = 13.5},
+    {.name = "Text2", .kind = ControlKind::TextBox,
+     .place = {7920, 840, 975, 375}, .tabIndex = 5, .labelledBy = "Label1(0)"},
 };
 
 } // namespace
 
 Form3::Form3(Navigator &navigator)
-    : DemonstrationScreen(navigator, QStringLiteral("Suma Recursiva. Quenrath"), controlTable)
+    : SingleBarScreen(navigator, QStringLiteral("Suma Recursiva. Quenrath"), controlTable)
 {
 }
 
-void Form3::change()
+std::string Form3::result(calc::Int16 number) const
 {
-    const calc::Int16 number = scrollValue(QStringLiteral("HScroll1"));
-    const calc::Int32 sum = calc::Suma(number);
-    setText(QStringLiteral("Text2"), calc::PlainNumberText(number));
-    setText(QStringLiteral("Text1"), calc::PlainNumberText(sum));
+    return calc::PlainNumberText(calc::Suma(number));
 }

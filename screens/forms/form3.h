@@ -1,13 +1,14 @@
 #pragma once
 
-#include "demonstrationscreen.h"
+#include "singlebarscreen.h"
 
 // The recursive sum: 0 + 1 + ... + N for N from 1 to 100.
-class Form3 : public DemonstrationScreen {
+class Form3 : public SingleBarScreen {
     Q_OBJECT
 
 public:
     explicit Form3(toolkit::Navigator &navigator);
 
-    void change() override;
+private:
+    std::string result(calc::Int16 number) const override;
 };

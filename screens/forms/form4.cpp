@@ -8,25 +8,29 @@ using namespace toolkit;
 namespace {
 
 const std::vector<ControlRow> controlTable = {
-    {ControlKind::Label, "Label1", 0, "Introducir Número Natural:", {1560, 1200, 3495, 495}, 0, 13.5},
-    {ControlKind::ScrollBar, "HScroll1", -1, "", {5640, 1200, 2055, 375}, 1, 0, {}, 1, 10, 1, 2},
-    {ControlKind::TextBox, "Text1", -1, "", {5640, 2280, 3375, 495}, 2},
-    {ControlKind::Label, "Label1", 1, "El Producto Recursivo es:", {1560, 2280, 3495, 495}, 3, 13.5},
-    {ControlKind::Button, "Command1", 6, "Regresar", {3960, 6000, 3135, 855}, 4, 13.5},
-    {ControlKind::TextBox, "Text2", -1, "", {8040, 1200, 975, 375}, 5},
+    {.name = "Label1", .index = 0, .kind = ControlKind::Label, .caption = "Introducir Número Natural:",
+     .place = {1560, 1200, 3495, 495}, .tabIndex = 0, .pointSize = 13.5},
+    {.name = "HScroll1", .kind = ControlKind::ScrollBar,
+     .place = {5640, 1200, 2055, 375}, .tabIndex = 1, .labelledBy = "Label1(0)",
+     .minimum = 1, .maximum = 10, .largeChange = 2},
+    {.name = "Text1", .kind = ControlKind::TextBox,
+     .place = {5640, 2280, 3375, 495}, .tabIndex = 2, .labelledBy = "Label1(1)"},
+    {.name = "Label1", .index = 1, .kind = ControlKind::Label, .caption = "El Producto Recursivo es:",
+     .place = {1560, 2280, 3495, 495}, .tabIndex = 3, .pointSize = 13.5},
+    {.name = "Command1", .index = 6, .kind = ControlKind::Button, .caption = "Regresar",
+     .place = {3960, 6000, 3135, 855}, .tabIndex = 4, .pointSize = 13.5},
+    {.name = "Text2", .kind = ControlKind::TextBox,
+     .place = {8040, 1200, 975, 375}, .tabIndex = 5, .labelledBy = "Label1(0)"},
 };
 
 } // namespace
 
 Form4::Form4(Navigator &navigator)
-    : DemonstrationScreen(navigator, QStringLiteral("Producto Recursivo. Quenrath."), controlTable)
+    : SingleBarScreen(navigator, QStringLiteral("Producto Recursivo. Quenrath."), controlTable)
 {
 }
 
-void Form4::change()
+std::string Form4::result(calc::Int16 number) const
 {
-    const calc::Int16 number = scrollValue(QStringLiteral("HScroll1"));
-    const calc::Int32 product = calc::Producto(number);
-    setText(QStringLiteral("Text2"), calc::PlainNumberText(number));
-    setText(QStringLiteral("Text1"), calc::PlainNumberText(product));
+    return calc::PlainNumberText(calc::Producto(number));
 }

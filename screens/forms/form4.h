@@ -1,13 +1,14 @@
 #pragma once
 
-#include "demonstrationscreen.h"
+#include "singlebarscreen.h"
 
 // The recursive product, the factorial of N for N from 1 to 10.
-class Form4 : public DemonstrationScreen {
+class Form4 : public SingleBarScreen {
     Q_OBJECT
 
 public:
     explicit Form4(toolkit::Navigator &navigator);
 
-    void change() override;
+private:
+    std::string result(calc::Int16 number) const override;
 };

@@ -9,15 +9,26 @@ namespace {
 
 // HScroll2 keeps the default large change of 1.
 const std::vector<ControlRow> controlTable = {
-    {ControlKind::Button, "Command1", 6, "Regresar", {3960, 6000, 3135, 855}, 0, 13.5},
-    {ControlKind::TextBox, "Text1", -1, "", {5640, 2880, 3375, 615}, 1},
-    {ControlKind::ScrollBar, "HScroll1", -1, "", {5640, 1200, 2055, 375}, 2, 0, {}, 1, 5, 1, 2},
-    {ControlKind::Label, "Label1", 1, "La Potencia Recursiva es:", {1560, 3000, 3495, 495}, 3, 13.5},
-    {ControlKind::Label, "Label1", 0, "Introducir Número Natural:", {1560, 1200, 3495, 495}, 4, 13.5},
-    {ControlKind::TextBox, "Text2", -1, "", {8040, 1200, 975, 375}, 5},
-    {ControlKind::TextBox, "Text3", -1, "", {8040, 2040, 975, 375}, 6},
-    {ControlKind::ScrollBar, "HScroll2", -1, "", {5640, 2040, 2055, 375}, 7, 0, {}, 1, 5, 1, 1},
-    {ControlKind::Label, "Label2", -1, "Introducir Potencia:", {1560, 2040, 3495, 495}, 8, 13.5},
+    {.name = "Command1", .index = 6, .kind = ControlKind::Button, .caption = "Regresar",
+     .place = {3960, 6000, 3135, 855}, .tabIndex = 0, .pointSize = 13.5},
+    {.name = "Text1", .kind = ControlKind::TextBox,
+     .place = {5640, 2880, 3375, 615}, .tabIndex = 1, .labelledBy = "Label1(1)"},
+    {.name = "HScroll1", .kind = ControlKind::ScrollBar,
+     .place = {5640, 1200, 2055, 375}, .tabIndex = 2, .labelledBy = "Label1(0)",
+     .minimum = 1, .maximum = 5, .largeChange = 2},
+    {.name = "Label1", .index = 1, .kind = ControlKind::Label, .caption = "La Potencia Recursiva es:",
+     .place = {1560, 3000, 3495, 495}, .tabIndex = 3, .pointSize = 13.5},
+    {.name = "Label1", .index = 0, .kind = ControlKind::Label, .caption = "Introducir Número Natural:",
+     .place = {1560, 1200, 3495, 495}, .tabIndex = 4, .pointSize = 13.5},
+    {.name = "Text2", .kind = ControlKind::TextBox,
+     .place = {8040, 1200, 975, 375}, .tabIndex = 5, .labelledBy = "Label1(0)"},
+    {.name = "Text3", .kind = ControlKind::TextBox,
+     .place = {8040, 2040, 975, 375}, .tabIndex = 6, .labelledBy = "Label2"},
+    {.name = "HScroll2", .kind = ControlKind::ScrollBar,
+     .place = {5640, 2040, 2055, 375}, .tabIndex = 7, .labelledBy = "Label2",
+     .minimum = 1, .maximum = 5},
+    {.name = "Label2", .kind = ControlKind::Label, .caption = "Introducir Potencia:",
+     .place = {1560, 2040, 3495, 495}, .tabIndex = 8, .pointSize = 13.5},
 };
 
 } // namespace

@@ -10,27 +10,31 @@ using namespace toolkit;
 namespace {
 
 const std::vector<ControlRow> controlTable = {
-    {ControlKind::Button, "Command1", 6, "Regresar", {3960, 6000, 3135, 855}, 0, 13.5},
-    {ControlKind::TextBox, "Text1", -1, "", {6000, 2280, 3375, 615}, 1},
-    {ControlKind::ScrollBar, "HScroll1", -1, "", {6000, 1320, 2055, 375}, 2, 0, {}, 1, 15, 1, 2},
-    {ControlKind::Label, "Label1", 1, "La Raíz Cuadrada Recursiva es:", {1440, 2400, 4095, 495}, 3, 13.5},
-    {ControlKind::Label, "Label1", 0, "Introducir Número Natural:", {1920, 1320, 3495, 495}, 4, 13.5},
-    {ControlKind::TextBox, "Text2", -1, "", {8400, 1320, 975, 375}, 5},
+    {.name = "Command1", .index = 6, .kind = ControlKind::Button, .caption = "Regresar",
+     .place = {3960, 6000, 3135, 855}, .tabIndex = 0, .pointSize = 13.5},
+    {.name = "Text1", .kind = ControlKind::TextBox,
+     .place = {6000, 2280, 3375, 615}, .tabIndex = 1, .labelledBy = "Label1(1)"},
+    {.name = "HScroll1", .kind = ControlKind::ScrollBar,
+     .place = {6000, 1320, 2055, 375}, .tabIndex = 2, .labelledBy = "Label1(0)",
+     .minimum = 1, .maximum = 15, .largeChange = 2},
+    {.name = "Label1", .index = 1, .kind = ControlKind::Label, .caption = "La Raíz Cuadrada Recursiva es:",
+     .place = {1440, 2400, 4095, 495}, .tabIndex = 3, .pointSize = 13.5},
+    {.name = "Label1", .index = 0, .kind = ControlKind::Label, .caption = "Introducir Número Natural:",
+     .place = {1920, 1320, 3495, 495}, .tabIndex = 4, .pointSize = 13.5},
+    {.name = "Text2", .kind = ControlKind::TextBox,
+     .place = {8400, 1320, 975, 375}, .tabIndex = 5, .labelledBy = "Label1(0)"},
 };
 
 } // namespace
 
 Form6::Form6(Navigator &navigator)
-    : DemonstrationScreen(navigator, QStringLiteral("Raíz Cuadrada. Quenrath."), controlTable)
+    : SingleBarScreen(navigator, QStringLiteral("Raíz Cuadrada. Quenrath."), controlTable)
 {
 }
 
-void Form6::change()
+std::string Form6::result(calc::Int16 number) const
 {
-    const calc::Int16 number = scrollValue(QStringLiteral("HScroll1"));
-    const double root = calc::SquareRoot(number);
     // Only the separator comes from the locale: its digit grouping is not used.
     const std::string separator = QLocale::system().decimalPoint().toStdString();
-    setText(QStringLiteral("Text2"), calc::PlainNumberText(number));
-    setText(QStringLiteral("Text1"), calc::PlainNumberText(root, separator));
+    return calc::PlainNumberText(calc::SquareRoot(number), separator);
 }

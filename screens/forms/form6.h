@@ -1,13 +1,14 @@
 #pragma once
 
-#include "demonstrationscreen.h"
+#include "singlebarscreen.h"
 
 // The square root of N for N from 1 to 15, with the user's decimal separator.
-class Form6 : public DemonstrationScreen {
+class Form6 : public SingleBarScreen {
     Q_OBJECT
 
 public:
     explicit Form6(toolkit::Navigator &navigator);
 
-    void change() override;
+private:
+    std::string result(calc::Int16 number) const override;
 };

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "demonstrationscreen.h"
+#include "singlebarscreen.h"
 
 // The Fibonacci number of rank N for N from 1 to 20, recomputed in full each time.
-class Form7 : public DemonstrationScreen {
+class Form7 : public SingleBarScreen {
     Q_OBJECT
 
 public:
     explicit Form7(toolkit::Navigator &navigator);
 
-    void change() override;
+private:
+    std::string result(calc::Int16 number) const override;
 };

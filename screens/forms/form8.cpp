@@ -10,12 +10,19 @@ using namespace toolkit;
 namespace {
 
 const std::vector<ControlRow> controlTable = {
-    {ControlKind::Label, "Label1", 0, "Introducir Número de discos:", {1080, 720, 3855, 495}, 3, 13.5},
-    {ControlKind::ScrollBar, "HScroll1", -1, "", {5520, 720, 2055, 375}, 1, 0, {}, 1, 10, 1, 2},
-    {ControlKind::TextBox, "Text2", -1, "", {7920, 720, 975, 375}, 4},
-    {ControlKind::Label, "Label1", 1, "El orden de movimiento de los discos es:", {2400, 2400, 5415, 495}, 2, 13.5},
-    {ControlKind::MultiLineTextBox, "Text1", -1, "", {2400, 3480, 5415, 375}, 5},
-    {ControlKind::Button, "Command1", 6, "Regresar", {3720, 5880, 3135, 855}, 0, 13.5},
+    {.name = "Label1", .index = 0, .kind = ControlKind::Label, .caption = "Introducir Número de discos:",
+     .place = {1080, 720, 3855, 495}, .tabIndex = 3, .pointSize = 13.5},
+    {.name = "HScroll1", .kind = ControlKind::ScrollBar,
+     .place = {5520, 720, 2055, 375}, .tabIndex = 1, .labelledBy = "Label1(0)",
+     .minimum = 1, .maximum = 10, .largeChange = 2},
+    {.name = "Text2", .kind = ControlKind::TextBox,
+     .place = {7920, 720, 975, 375}, .tabIndex = 4, .labelledBy = "Label1(0)"},
+    {.name = "Label1", .index = 1, .kind = ControlKind::Label, .caption = "El orden de movimiento de los discos es:",
+     .place = {2400, 2400, 5415, 495}, .tabIndex = 2, .pointSize = 13.5},
+    {.name = "Text1", .kind = ControlKind::MultiLineTextBox,
+     .place = {2400, 3480, 5415, 375}, .tabIndex = 5, .labelledBy = "Label1(1)"},
+    {.name = "Command1", .index = 6, .kind = ControlKind::Button, .caption = "Regresar",
+     .place = {3720, 5880, 3135, 855}, .tabIndex = 0, .pointSize = 13.5},
 };
 
 } // namespace

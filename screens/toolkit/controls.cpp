@@ -107,11 +107,27 @@ Controls::Controls(QWidget *screen, const std::vector<ControlRow> &table, const 
     }
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+
+    // Once every label exists: a screen reader names a bar or a box after
+    // the label that explains it.
+    for (const ControlRow &row : table)
+        if (row.labelledBy)
+            widgets_.value(controlName(row))
+                ->setAccessibleName(get<QLabel>(QString::fromLatin1(row.labelledBy))->text());
 }
 
 QWidget *Controls::widget(const QString &name) const
 {
     return widgets_.value(name);
+}
+
+void Controls::missing(const QString &name, const char *type) const
+{
+    const QWidget *found = widget(name);
+    if (found)
+        qFatal("the control %s is a %s, not a %s", qPrintable(name),
+               found->metaObject()->className(), type);
+    qFatal("no control is named %s", qPrintable(name));
 }
 
 } // namespace toolkit

@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <Qt>
 
@@ -17,16 +18,20 @@ namespace toolkit {
 enum class ControlKind { Label, Button, ScrollBar, TextBox, MultiLineTextBox, Image };
 
 // One row of a screen's control table: what the control is, where it stands
-// in twips, and the few settings the screens give their controls.
+// in twips, and the few settings the screens give their controls. Rows name
+// their fields and leave out the defaults.
 struct ControlRow {
-    ControlKind kind;
     const char *name;      // "Label1", "HScroll1", ...
     int index = -1;        // index within the control array of that name; -1 outside one
+    ControlKind kind;
     const char *caption = "";
-    Twips place = {};
+    Twips place = {};      // left, top, width, height
     int tabIndex = -1;     // -1: the control has none (an image)
     double pointSize = 0;  // 0: the toolkit's default font
     Qt::Alignment alignment = Qt::AlignLeft;
+    // The label whose caption a screen reader announces as this control's
+    // name ("Label1(0)"); none for the controls that carry their own caption.
+    const char *labelledBy = nullptr;
     int minimum = 0;       // scroll bars only
     int maximum = 0;
     int smallChange = 1;
@@ -51,9 +56,20 @@ class Controls {
 public:
     Controls(QWidget *screen, const std::vector<ControlRow> &table, const QIcon &picture);
 
+    // The control of that name, or null if the screen has none.
     QWidget *widget(const QString &name) const;
+
+    // The control of that name and type. The screens ask only for controls
+    // their own tables make, so a wrong name or type is a mistake in the
+    // program, stopped here with the name rather than left to crash later.
     template <typename Widget>
-    Widget *get(const QString &name) const { return static_cast<Widget *>(widget(name)); }
+    Widget *get(const QString &name) const
+    {
+        auto *control = qobject_cast<Widget *>(widget(name));
+        if (!control)
+            missing(name, Widget::staticMetaObject.className());
+        return control;
+    }
 
     QButtonGroup *buttonArray(const QString &name) const { return buttonArrays_.value(name); }
 
@@ -62,6 +78,8 @@ public:
     const std::vector<QWidget *> &tabOrder() const { return tabOrder_; }
 
 private:
+    [[noreturn]] void missing(const QString &name, const char *type) const;
+
     QHash<QString, QWidget *> widgets_;
     QHash<QString, QButtonGroup *> buttonArrays_;
     std::vector<QWidget *> tabOrder_;
