@@ -2,7 +2,7 @@
 
 #include "errorreport.h"
 #include "navigator.h"
-#include "screen.h"
+#include "picture.h"
 
 #include <QLibraryInfo>
 

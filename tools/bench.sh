@@ -12,16 +12,22 @@ BUILD_DIR=$build "$top/tools/build.sh" -DONDAVAL_BENCH=ON >/dev/null
 bench=$build/bench
 
 . "$top/tests/e2e/xvfb.sh"
-trap stop_xvfb EXIT
-start_xvfb
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+start_xvfb
 log=$XDG_RUNTIME_DIR/bench.log
 
-run() { # title, then the command; its own lines go to the log
+# Title, then the command. Its figures go to the log; what it says on stderr
+# (Qt's notices) is shown only if it fails.
+run() {
     echo "== $1" >&2
     shift
-    "$@" 2>/dev/null | tee -a "$log" >&2
+    if ! "$@" 2>"$XDG_RUNTIME_DIR/stderr" | tee -a "$log" >&2; then
+        cat "$XDG_RUNTIME_DIR/stderr" >&2
+        echo "FAILED: $*" >&2
+        return 1
+    fi
 }
 offscreen() { QT_QPA_PLATFORM=offscreen "$@"; }
 

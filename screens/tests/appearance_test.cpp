@@ -1,5 +1,7 @@
 #include "programfixture.h"
 
+#include "picture.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QFontInfo>

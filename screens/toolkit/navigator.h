@@ -39,7 +39,6 @@ public:
     void endProgram();
 
     Screen *screen(Form form) const;
-    Screen *visibleScreen() const { return visible_; }
     bool ended() const { return ended_; }
 
 private:

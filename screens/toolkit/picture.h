@@ -20,4 +20,8 @@ private:
     QIcon picture_;
 };
 
+// The program icon, the same on every screen, and the institution's emblem.
+QIcon programIcon();
+QIcon emblem();
+
 } // namespace toolkit

@@ -51,8 +51,4 @@ private:
     Controls controls_;
 };
 
-// The program icon, the same on every screen, and the institution's emblem.
-QIcon programIcon();
-QIcon emblem();
-
 } // namespace toolkit

@@ -4,24 +4,27 @@
 # run, shown again with the same id on each visit, whether it was left by its
 # button or its close box; a screen that the student moved comes back where it
 # was left; and only one screen is ever mapped.
-# Usage: windowmanager.sh PROGRAM
+# Usage: windowmanager.sh PROGRAM CONTROLPLACES
 set -euo pipefail
 program=$1
 . "$(dirname "$0")/xvfb.sh"
 app_pid=
 wm_pid=
+runtime=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     stop_xvfb
+    [ -z "$runtime" ] || rm -rf "$runtime"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
+read_places "$2"
 start_xvfb
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-HOME=$XDG_RUNTIME_DIR openbox >/dev/null 2>&1 &
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR=$runtime
+HOME=$runtime openbox >/dev/null 2>&1 &
 wm_pid=$!
 sleep 0.5
 "$program" &
@@ -43,27 +46,26 @@ one_mapped() {
 
 caption="Ondaval. Quenrath."
 title=$(window_of "$caption") || fail "no title screen"
-click_twips "$title" $((6240 + 3495 / 2)) $((6120 + 975 / 2))        # Continuar
+click_control "$title" Form1 Command2                             # Continuar
 menu=$(window_of "$caption" 30 "$title") || fail "no menu"
 xdotool windowmove "$menu" 40 60
 sleep 0.4
 left=$(window_origin "$menu")
 
-# Each demonstration: its menu button's centre, caption and "Regresar" centre.
+# Each demonstration: its button on the menu, its caption and its screen.
 demos=(
-    "$((1080 + 3135 / 2)) $((1800 + 855 / 2))|Suma Recursiva. Quenrath|$((3720 + 3135 / 2)) $((6000 + 855 / 2))"
-    "$((5760 + 3135 / 2)) $((1800 + 855 / 2))|Producto Recursivo. Quenrath.|$((3960 + 3135 / 2)) $((6000 + 855 / 2))"
-    "$((1080 + 3135 / 2)) $((3360 + 855 / 2))|Potencia Recursiva. Quenrath.|$((3960 + 3135 / 2)) $((6000 + 855 / 2))"
-    "$((5760 + 3135 / 2)) $((3360 + 855 / 2))|Raíz Cuadrada. Quenrath.|$((3960 + 3135 / 2)) $((6000 + 855 / 2))"
-    "$((1080 + 3135 / 2)) $((4920 + 795 / 2))|Serie de Fibonacci. Quenrath.|$((3840 + 3135 / 2)) $((6000 + 855 / 2))"
-    "$((5760 + 3135 / 2)) $((4920 + 855 / 2))|Torres de Hanoi. Quenrath.|$((3720 + 3135 / 2)) $((5880 + 855 / 2))"
+    "Command1(0)|Suma Recursiva. Quenrath|Form3"
+    "Command1(1)|Producto Recursivo. Quenrath.|Form4"
+    "Command1(2)|Potencia Recursiva. Quenrath.|Form5"
+    "Command1(3)|Raíz Cuadrada. Quenrath.|Form6"
+    "Command1(4)|Serie de Fibonacci. Quenrath.|Form7"
+    "Command1(5)|Torres de Hanoi. Quenrath.|Form8"
 )
 declare -A first_window
 for round in 1 2 3; do
     for demo in "${demos[@]}"; do
-        IFS='|' read -r open name back <<<"$demo"
-        read -r x y <<<"$open"
-        click_twips "$menu" "$x" "$y"
+        IFS='|' read -r button name form <<<"$demo"
+        click_control "$menu" Form2 "$button"
         w=$(window_of "$name") || fail "no screen \"$name\" in round $round"
         first_window[$name]=${first_window[$name]:-$w}
         [ "$w" = "${first_window[$name]}" ] ||
@@ -74,8 +76,7 @@ for round in 1 2 3; do
         if [ "$round" -eq 2 ]; then
             close_box "$w"
         else
-            read -r x y <<<"$back"
-            click_twips "$w" "$x" "$y"
+            click_control "$w" "$form" "Command1(6)"
         fi
         shown_again "$menu" || fail "the menu did not come back as its own window after \"$name\""
         [ "$(window_origin "$menu")" = "$left" ] ||
@@ -84,11 +85,11 @@ for round in 1 2 3; do
     if [ "$round" -eq 2 ]; then
         close_box "$menu"
     else
-        click_twips "$menu" $((3360 + 3135 / 2)) $((6360 + 855 / 2))  # Regresar
+        click_control "$menu" Form2 "Command1(6)"                     # Regresar
     fi
     shown_again "$title" || fail "the title screen did not come back as its own window"
     one_mapped "title, round $round"
-    click_twips "$title" $((6240 + 3495 / 2)) $((6120 + 975 / 2))    # Continuar
+    click_control "$title" Form1 Command2                         # Continuar
     shown_again "$menu" || fail "the menu did not come back as its own window"
 done
 echo "under openbox every screen was one window on each of three visits; the menu stayed at $left"

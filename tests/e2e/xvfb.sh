@@ -84,12 +84,32 @@ window_origin() {
                              END { print x, y }'
 }
 
-# Clicks the point at (x, y) twips from window $1's client area's top left
-# corner, 15 twips to a pixel as the screens are laid out.
-click_twips() {
-    local window=$1 x=$2 y=$3 left top
+# Reads where the screens' controls stand from the support program $1, which
+# prints them from the screens' own tables: "Form2 Command1(0) 72 120 209 57",
+# left, top, width and height in pixels of the client area.
+declare -gA control_places
+read_places() {
+    local form name place
+    while read -r form name place; do
+        control_places["$form $name"]=$place
+    done < <(QT_QPA_PLATFORM=offscreen "$1" 2>/dev/null)
+    [ ${#control_places[@]} -gt 0 ] || { echo "no control places from $1"; return 1; }
+}
+
+# Clicks control $3 of screen $2 ("Form3", "HScroll1") in window $1: at its
+# centre, or with "right" as $4 a few pixels inside its right end, where a
+# scroll bar has its right arrow.
+click_control() {
+    local window=$1 place=${control_places["$2 $3"]:-} left top x y width height
+    [ -n "$place" ] || { echo "no control $3 on $2"; return 1; }
+    read -r x y width height <<<"$place"
     read -r left top < <(window_origin "$window")
-    xdotool mousemove $((left + x / 15)) $((top + y / 15)) click 1
+    if [ "${4:-}" = right ]; then
+        x=$((x + width - height / 3))
+    else
+        x=$((x + width / 2))
+    fi
+    xdotool mousemove $((left + x)) $((top + y + height / 2)) click 1
     sleep 0.25
 }
 

@@ -8,9 +8,10 @@
 # - the program unpacked from that package starts under Xvfb, goes through
 #   every screen and ends, with a fresh HOME and XDG folders in which nothing
 #   of its own appears.
-# Usage: package.sh BUILD_DIR
+# Usage: package.sh BUILD_DIR CONTROLPLACES
 set -euo pipefail
 build=$1
+places=$2
 here=$(cd "$(dirname "$0")" && pwd)
 id=org.quenrath.Ondaval
 work=$(mktemp -d)
@@ -83,7 +84,7 @@ mkdir -p "$home/config" "$home/cache" "$home/data" "$home/state" "$home/runtime"
 chmod 700 "$home/runtime"
 HOME=$home XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_DATA_HOME=$home/data \
 XDG_STATE_HOME=$home/state XDG_RUNTIME_DIR=$home/runtime \
-    "$here/../e2e/walkthrough.sh" "$work/root/usr/bin/ondaval" "$work/shots" >/dev/null \
+    "$here/../e2e/walkthrough.sh" "$work/root/usr/bin/ondaval" "$places" "$work/shots" >/dev/null \
     || fail "the packaged program did not go through its screens"
 # Fontconfig's cache is the system library's, not ours; anything else is.
 written=$(cd "$home" && find . -mindepth 1 ! -type d | grep -v '^\./cache/fontconfig/' || true)

@@ -1,0 +1,73 @@
+# How each kind of test is registered, in one place. Included before any
+# folder adds its tests, so every kind sees the same settings.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# The locales that the tests of the text forms switch to: built once into the
+# build tree by the fixture test below; tests that use them require it.
+set(ONDAVAL_TEST_LOCALES ${CMAKE_BINARY_DIR}/locales)
+add_test(NAME make_test_locales
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/make-locales.sh ${ONDAVAL_TEST_LOCALES})
+set_tests_properties(make_test_locales PROPERTIES FIXTURES_SETUP test_locales)
+
+# What keeps a Qt program to itself: no window system, no session bus.
+set(ONDAVAL_HEADLESS "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=disabled:")
+
+# A GoogleTest program of the computation core; each of its cases is a test.
+function(ondaval_core_test name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE calc GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30
+        PROPERTIES FIXTURES_REQUIRED test_locales ENVIRONMENT "LOCPATH=${ONDAVAL_TEST_LOCALES}")
+endfunction()
+
+# A Qt Test program that drives the real screens headless.
+function(ondaval_gui_test_program name)
+    add_executable(${name} ${name}.cpp programfixture.h)
+    target_link_libraries(${name} PRIVATE screens Qt6::Test)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+endfunction()
+
+# A run of such a program (built with ondaval_gui_test_program): NAME, the
+# PROGRAM, its ARGS (test functions), and ENVIRONMENT beyond the headless C
+# locale; FIXTURES that it needs.
+function(ondaval_gui_test)
+    cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;PROGRAM;TIMEOUT" "ARGS;ENVIRONMENT;FIXTURES")
+    if(NOT test_PROGRAM)
+        set(test_PROGRAM ${test_NAME})
+        ondaval_gui_test_program(${test_NAME})
+    endif()
+    if(NOT test_TIMEOUT)
+        set(test_TIMEOUT 300)
+    endif()
+    add_test(NAME ${test_NAME} COMMAND ${test_PROGRAM} ${test_ARGS})
+    set_tests_properties(${test_NAME} PROPERTIES
+        ENVIRONMENT "${ONDAVAL_HEADLESS};LC_ALL=C;${test_ENVIRONMENT}" TIMEOUT ${test_TIMEOUT})
+    if(test_FIXTURES)
+        set_tests_properties(${test_NAME} PROPERTIES FIXTURES_REQUIRED "${test_FIXTURES}")
+    endif()
+endfunction()
+
+# A whole program run as a user runs it: NAME, the COMMAND line (a script of
+# tests/ and what it drives), ENVIRONMENT beyond the C locale, a TIMEOUT
+# other than two minutes, and, for a program whose printed lines are the
+# result, the PASS_REGULAR_EXPRESSION that its output and its exit status
+# ("status=N" on a last line of its own) must match.
+function(ondaval_e2e_test)
+    cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;TIMEOUT;PASS_REGULAR_EXPRESSION"
+                          "COMMAND;ENVIRONMENT")
+    if(test_PASS_REGULAR_EXPRESSION)
+        list(POP_FRONT test_COMMAND program)
+        add_test(NAME ${test_NAME}
+            COMMAND sh -c "\"$0\" \"$@\" 2>&1; echo \"status=$?\"" ${program} ${test_COMMAND})
+        set_tests_properties(${test_NAME} PROPERTIES
+            PASS_REGULAR_EXPRESSION "${test_PASS_REGULAR_EXPRESSION}")
+    else()
+        add_test(NAME ${test_NAME} COMMAND ${test_COMMAND})
+    endif()
+    if(NOT test_TIMEOUT)
+        set(test_TIMEOUT 120)
+    endif()
+    set_tests_properties(${test_NAME} PROPERTIES
+        TIMEOUT ${test_TIMEOUT} ENVIRONMENT "LC_ALL=C;${test_ENVIRONMENT}")
+endfunction()
