@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # How each kind of test is registered, in one place. Included before any
 # folder adds its tests, so every kind sees the same settings.
 find_package(GTest REQUIRED)

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the locales that the tests switch between into a folder of the
 # build tree, so they need neither root nor the system's locale list.
 # Usage: make-locales.sh DIR

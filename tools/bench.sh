@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks and prints one table of every figure: each a ratio
 # against a baseline measured in the same run, or a count where the goal is
 # one. The last line holds every ratio for machines to read.

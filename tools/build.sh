@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the project into build/ (or the folder in BUILD_DIR).
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need, and
 # only those that are missing: with apt-get as root, through sudo otherwise.
 set -eu
@@ -27,6 +29,10 @@ desktop-file-utils
 appstream
 dpkg-dev
 file
+lintian
+man-db
+groff-base
+git
 "
 
 missing=""

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures what the tests catch: puts one small, plausible mistake at a time
 # into a scratch copy of the program, runs the whole test suite against it,
 # and reports whether some test failed. The copy is thrown away at the end;

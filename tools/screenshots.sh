@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the README's pictures from the real program under a private Xvfb:
 # the title screen, the menu and two demonstrations, into docs/screenshots/.
 set -eu

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One million changes of screen in one process, driven through the real
 // screens' buttons and close boxes (title, menu, each demonstration, back),
 // against the simplest flat change a Qt program can make: hide one plain

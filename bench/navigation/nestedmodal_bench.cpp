@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The design this program does not use: every change of screen hides the
 // screen being left and shows the next one modally, in a nested event loop
 // that never returns while the program runs. Started with an 8 MiB stack, it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a Qt Widgets program can do on this machine: one empty window of
 // the program's size. The start-up and memory figures are ratios against it.
 // Built again with one line of text, to show what drawing any text at all

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked into the program and into the bare window to see, from inside, what
 // the start-up and memory benchmarks measure. It is started by Qt itself
 // (Q_COREAPP_STARTUP_FUNCTION), so neither program's own code changes.

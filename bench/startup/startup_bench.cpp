@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and peak memory of the program against a bare program, on the
 // platform this is started on (Xvfb or offscreen, as the environment says).
 // Each figure is the median of runs that alternate between the two programs,

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's pictures as SVG: the institution's emblem (162 x 142)
 and the program icon (32 x 32). Both show a Sierpinski triangle, a figure
 that is its own recursion, over the orbit of an atom for the physics
@@ -70,8 +72,14 @@ def icon():
 '''
 
 
+# The pictures are under the program's licence, and say so.
+LICENCE = """<!-- SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org> -->
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+"""
+
+
 if __name__ == "__main__":
     with open("emblem.svg", "w") as f:
-        f.write(emblem())
+        f.write(LICENCE + emblem())
     with open("icon.svg", "w") as f:
-        f.write(icon())
+        f.write(LICENCE + icon())

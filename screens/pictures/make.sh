@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the PNG resources from draw.py: each picture at its own size and
 # at twice that size for high-density screens; the icon in 16 colours.
 set -eu

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints where every control of every screen stands, in pixels from the top
 // left corner of its screen's client area, one control a line:
 //   Form2 Command1(0) 72 120 209 57

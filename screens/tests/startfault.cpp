@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start with a fault injected: making the title screen fails.
 // The end-to-end fault test runs it to see the error box shown and the
 // program end with status 1, as after an error in any handler.

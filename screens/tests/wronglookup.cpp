@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks a real screen for a control it does not have ("name") or for one of
 // its controls as the wrong type ("type"): either is a mistake in the
 // program, which must stop at once with the control's name in the message.

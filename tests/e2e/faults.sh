@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Faults a classroom machine produces, tried on the real program:
 # - a display that does not answer: one clear line, status 1, no core dump;
 # - the X server killed under the running program: it ends within seconds

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a private Xvfb, clicks through every screen
 # with xdotool as a student would, saves a screenshot of each of the eight
 # screens, and checks that each screen left and shown again is the same X

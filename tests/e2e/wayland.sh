@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a Wayland desktop with Qt's Wayland plugin installed:
 # a headless weston with XWayland, as in a GNOME or KDE Wayland session. The
 # program must run through XWayland (where its screens are centred and the

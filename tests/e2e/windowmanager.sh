@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a window manager (openbox), which frames and places
 # windows as on a classroom desktop: every screen is one X window for the whole
 # run, shown again with the same id on each visit, whether it was left by its

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that run the real program: starts a private Xvfb on
 # a display of its own choosing and exports DISPLAY and what keeps the run to
 # itself; then finds, clicks and waits for the program's windows.

@@ -1,28 +1,37 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program the way a teacher gets it and checks what arrives:
 # - `cmake --install` puts the program, its desktop entry, its icons and its
 #   AppStream metainfo in place, all under one reverse-DNS identifier, and
 #   desktop-file-validate and appstreamcli pass them;
-# - `cpack -G DEB` makes a package with those same files, whose dependencies
+# - `cpack -G DEB` makes a package with those same files and the manual page,
+#   changelog and copyright file, whose dependencies
 #   are real packages that apt resolves on a system with nothing installed;
 # - the program unpacked from that package starts under Xvfb, goes through
 #   every screen and ends, with a fresh HOME and XDG folders in which nothing
-#   of its own appears.
+#   of its own appears;
+# - lintian finds no error and no warning, the manual page reads cleanly and
+#   man finds it, and a second build of the same commit elsewhere gives the
+#   same package byte for byte.
 # Usage: package.sh BUILD_DIR CONTROLPLACES
 set -euo pipefail
 build=$1
 places=$2
 here=$(cd "$(dirname "$0")" && pwd)
-id=org.quenrath.Ondaval
+id=org.quenrath.ondaval
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 expected="usr/bin/ondaval
 usr/share/applications/$id.desktop
+usr/share/doc/ondaval/changelog.gz
+usr/share/doc/ondaval/copyright
 usr/share/icons/hicolor/32x32/apps/$id.png
 usr/share/icons/hicolor/64x64/apps/$id.png
 usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/man/man1/ondaval.1.gz
 usr/share/metainfo/$id.metainfo.xml"
 
 # 1. cmake --install
@@ -32,7 +41,12 @@ installed=$(cd "$work/stage" && find . -type f | sed 's|^\./||' | sort)
 desktop=$work/stage/usr/share/applications/$id.desktop
 metainfo=$work/stage/usr/share/metainfo/$id.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$work/appstream")"
+grep -q "Validation was successful\.$" "$work/appstream" ||
+    fail "appstreamcli has remarks: $(cat "$work/appstream")"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "the metainfo names no licence"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
 grep -qx "Exec=ondaval" "$desktop" || fail "the desktop entry does not start ondaval"
 grep -q "^Categories=Education;" "$desktop" || fail "not in the Education category"
@@ -62,6 +76,11 @@ packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6
 [ "$packaged" = "$expected" ] || fail "packaged files differ:"$'\n'"$packaged"
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes, Installed-Size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 echo "Depends: $depends"
+# Debian's own checks: no error, no warning.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 ||
+    fail "lintian:"$'\n'"$(cat "$work/lintian")"
+grep -E '^[EW]: ' "$work/lintian" && fail "lintian has errors or warnings"
+echo "lintian: no error, no warning"
 
 # What apt would install for it on a Debian 12 where nothing is installed yet:
 # every dependency must resolve from the archive. Needs the package lists.
@@ -77,8 +96,30 @@ else
     echo "apt: no package lists on this machine, so no simulated install"
 fi
 
-# 3. The packaged program, with a home of its own.
+# 3. The manual page from the package: man reads it without a warning, so
+# does groff at its strictest, and man finds it by name under C and under a
+# Spanish locale.
 dpkg-deb -x "$deb" "$work/root"
+page=$work/root/usr/share/man/man1/ondaval.1.gz
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$work/man.txt" 2>"$work/man.warnings" ||
+    fail "man -l: $(cat "$work/man.warnings")"
+[ ! -s "$work/man.warnings" ] || fail "man -l warns:"$'\n'"$(cat "$work/man.warnings")"
+zcat "$page" | groff -ww -k -man -Tutf8 -z 2>"$work/groff.warnings"
+[ ! -s "$work/groff.warnings" ] || fail "groff -ww warns:"$'\n'"$(cat "$work/groff.warnings")"
+for section in NOMBRE SINOPSIS "DESCRIPCIÓN" ENTORNO "ESTADO DE SALIDA"; do
+    grep -qx "$section" "$work/man.txt" || fail "the manual page has no section $section"
+done
+for word in LC_ALL LC_NUMERIC LANG QT_SCALE_FACTOR QT_QPA_PLATFORM; do
+    grep -qw "$word" "$work/man.txt" || fail "the manual page does not mention $word"
+done
+for locale in C es_ES.UTF-8; do
+    found=$(LC_ALL=$locale MANPATH=$work/root/usr/share/man man -w ondaval 2>/dev/null) ||
+        fail "man does not find ondaval under $locale"
+    [ "$found" = "$page" ] || fail "man finds $found under $locale"
+done
+echo "manual page: read without warnings, found by man ondaval"
+
+# 4. The packaged program, with a home of its own.
 home=$work/home
 mkdir -p "$home/config" "$home/cache" "$home/data" "$home/state" "$home/runtime"
 chmod 700 "$home/runtime"
@@ -90,3 +131,25 @@ XDG_STATE_HOME=$home/state XDG_RUNTIME_DIR=$home/runtime \
 written=$(cd "$home" && find . -mindepth 1 ! -type d | grep -v '^\./cache/fontconfig/' || true)
 [ -z "$written" ] || fail "the program left files in its fresh home:"$'\n'"$written"
 echo "packaged program: went through every screen, wrote no file of its own"
+
+# 5. Reproducible: the same commit built again, later, from a copy in another
+# folder, gives the same package byte for byte.
+top=$(cd "$here/../.." && pwd)
+again=$work/again/ondaval-elsewhere
+mkdir -p "$again"
+(cd "$top" && git ls-files -z | xargs -0 cp --parents -t "$again" && cp -r .git "$again/")
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+cmake -S "$again" -B "$again/b" -DCMAKE_BUILD_TYPE="$build_type" -DBUILD_TESTING=OFF \
+    -DONDAVAL_BENCH=OFF >/dev/null || fail "the second build does not configure"
+cmake --build "$again/b" --parallel "$(nproc)" >/dev/null || fail "the second build fails"
+(cd "$again/b" && cpack -G DEB -B "$work/again/package" >/dev/null) || fail "the second cpack"
+second=$(ls "$work"/again/package/ondaval_*_amd64.deb)
+if ! cmp "$deb" "$second"; then
+    diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$second") || true
+    mkdir "$work/x1" "$work/x2"
+    dpkg-deb -x "$deb" "$work/x1"
+    dpkg-deb -x "$second" "$work/x2"
+    diff -r "$work/x1" "$work/x2" || true
+    fail "two builds of one commit give different packages"
+fi
+echo "reproducible: a second build in another folder gives the same $(sha256sum "$deb" | cut -c1-16)…"
