@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include "accessibility.h"
 #include "errorreport.h"
 #include "navigator.h"
 #include "picture.h"
@@ -95,6 +96,7 @@ Application::Application(int &argc, char **argv)
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTranslator_);
     setWindowIcon(toolkit::programIcon());
+    toolkit::installAccessibleInterfaces();
     // The program ends only from the title screen; hiding a screen must
     // never end it.
     setQuitOnLastWindowClosed(false);

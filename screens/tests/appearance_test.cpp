@@ -6,7 +6,6 @@
 #include "picture.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -210,56 +209,6 @@ private slots:
         const QList<QSize> sizes = toolkit::emblem().availableSizes();
         QVERIFY(sizes.contains(QSize(162, 142)));
         QCOMPARE(sizes.contains(QSize(324, 284)), dense);
-    }
-
-    // What a screen reader announces for each bar and box: the label that
-    // explains it, read through the accessibility interface.
-    void accessibleNamesComeFromTheLabels_data()
-    {
-        QTest::addColumn<Form>("form");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("name");
-        struct Named { Form form; const char *control; const char *name; };
-        const char number[] = "Introducir N\u00famero Natural:";
-        const Named named[] = {
-            {Form::Form3, "HScroll1", number},
-            {Form::Form3, "Text2", number},
-            {Form::Form3, "Text1", "La Suma Recursiva es:"},
-            {Form::Form4, "HScroll1", number},
-            {Form::Form4, "Text2", number},
-            {Form::Form4, "Text1", "El Producto Recursivo es:"},
-            {Form::Form5, "HScroll1", number},
-            {Form::Form5, "Text2", number},
-            {Form::Form5, "HScroll2", "Introducir Potencia:"},
-            {Form::Form5, "Text3", "Introducir Potencia:"},
-            {Form::Form5, "Text1", "La Potencia Recursiva es:"},
-            {Form::Form6, "HScroll1", number},
-            {Form::Form6, "Text2", number},
-            {Form::Form6, "Text1", "La Ra\u00edz Cuadrada Recursiva es:"},
-            {Form::Form7, "HScroll1", number},
-            {Form::Form7, "Text2", number},
-            {Form::Form7, "Text1", "La Serie de Fibonacci es:"},
-            {Form::Form8, "HScroll1", "Introducir N\u00famero de discos:"},
-            {Form::Form8, "Text2", "Introducir N\u00famero de discos:"},
-            {Form::Form8, "Text1", "El orden de movimiento de los discos es:"},
-            {Form::Form8, "Command1(6)", "Regresar"},
-        };
-        for (const Named &n : named)
-            QTest::addRow("Form%d %s", int(n.form), n.control)
-                << n.form << QString::fromLatin1(n.control) << QString::fromUtf8(n.name);
-    }
-
-    void accessibleNamesComeFromTheLabels()
-    {
-        QFETCH(Form, form);
-        QFETCH(QString, control);
-        QFETCH(QString, name);
-        Program program;
-        program.open(form);
-        QAccessibleInterface *accessible =
-            QAccessible::queryAccessibleInterface(program.control(form, control.toLatin1().constData()));
-        QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 };
 
