@@ -25,6 +25,10 @@ weston
 xwayland
 qt6-wayland
 imagemagick
+orca
+speech-dispatcher
+at-spi2-core
+dbus-x11
 desktop-file-utils
 appstream
 dpkg-dev

@@ -1,0 +1,154 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# What a blind student hears: the real program and the real Orca, in
+# Spanish, under a private Xvfb with openbox and a private session bus, walked
+# by keyboard alone. Orca's debug log holds every line it speaks; the test
+# checks that they come in order: each window's title on demand
+# (Insert+KP_Enter) on every screen, a bar's values, result and echo boxes
+# read whole at small and large values and with the decimal comma, and the
+# first move of the Towers of Hanoi.
+# Skips (status 77) where Orca or speech-dispatcher is not installed.
+# Usage: orca.sh PROGRAM LOCALES_DIR
+set -euo pipefail
+program=$1
+locales=$2
+for tool in orca speech-dispatcher dbus-run-session /usr/libexec/at-spi-bus-launcher openbox; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+. "$(dirname "$0")/xvfb.sh"
+work=$(mktemp -d)
+cleanup() {
+    # The session's own processes go with it; these would outlive it.
+    pkill -KILL -f "$work" 2>/dev/null || true
+    stop_xvfb
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    echo "--- what Orca said:"
+    cat "$work/spoken" 2>/dev/null || true
+    exit 1
+}
+
+# A home of its own, and speech-dispatcher's configuration with the sound
+# going nowhere: its default, PulseAudio, blocks without a sound server and
+# Orca freezes waiting for it.
+mkdir -p "$work/home" "$work/runtime" "$work/config/speech-dispatcher"
+chmod 700 "$work/runtime"
+sed -e 's|^# *AudioOutputMethod .*|AudioOutputMethod "alsa"|' \
+    -e 's|^# *AudioALSADevice .*|AudioALSADevice "null"|' \
+    /etc/speech-dispatcher/speechd.conf >"$work/config/speech-dispatcher/speechd.conf"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+export LOCPATH=$locales LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8
+export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_xvfb
+unset DBUS_SESSION_BUS_ADDRESS
+
+# Inside the session: the window manager, the accessibility bus, Orca, and
+# the program, then the keys.
+cat >"$work/session.sh" <<'SESSION'
+set -u
+. "$XVFB_HELPERS"
+openbox >/dev/null 2>&1 &
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+sleep 1
+orca --debug-file="$WORK/orca.log" >"$WORK/orca.out" 2>&1 &
+orca_pid=$!
+sleep 3
+"$PROGRAM" >"$WORK/program.out" 2>&1 &
+program_pid=$!
+
+# Each key in turn, with time for Orca to speak before the next.
+press() { for key in "$@"; do xdotool key --clearmodifiers "$key"; sleep 0.8; done; }
+read_title() { xdotool keydown Insert key KP_Enter keyup Insert; sleep 1.2; }
+arrive() { window_of "$1" 30 >/dev/null || echo "no window \"$1\"" >>"$WORK/missing"; sleep 1.5; }
+
+arrive "Ondaval. Quenrath."
+read_title                                    # the title screen
+press Tab Return                              # Continuar
+sleep 1; read_title                           # the menu
+press Return; arrive "Suma Recursiva. Quenrath"
+read_title
+press Right Right Right Tab                   # 2, 3, 4; the sum 10
+press shift+Tab End Tab                       # 100; the sum 5050
+press Tab Tab                                 # the echo 100
+press alt+F4; sleep 1
+press Tab Return; arrive "Producto Recursivo. Quenrath."
+read_title; press alt+F4; sleep 1
+press Tab Return; arrive "Potencia Recursiva. Quenrath."
+read_title; press alt+F4; sleep 1
+press Tab Return; arrive "Raíz Cuadrada. Quenrath."
+read_title
+press Tab                                     # the root of 1
+press Tab Right shift+Tab                     # 2; its root
+press alt+F4; sleep 1
+press Tab Return; arrive "Serie de Fibonacci. Quenrath."
+read_title; press alt+F4; sleep 1
+press Tab Return; arrive "Torres de Hanoi. Quenrath."
+read_title
+press Tab Tab Tab                             # the move list
+press alt+F4; sleep 1
+press Tab Return; sleep 1.5                   # Regresar to the title screen
+press shift+Tab Return                        # Salir
+wait_for_end "$program_pid" 100 && echo "$status" >"$WORK/program.status"
+
+# Orca writes the end of its log only when it ends cleanly, and acts on
+# SIGTERM only when an event wakes it.
+kill -TERM "$orca_pid"
+sleep 0.5
+xdotool key shift
+ends_within "$orca_pid" 100 || echo "Orca did not end" >>"$WORK/missing"
+SESSION
+WORK=$work PROGRAM=$program XVFB_HELPERS="$(dirname "$0")/xvfb.sh" \
+    dbus-run-session -- bash "$work/session.sh" 2>"$work/session.err" || true
+
+[ ! -s "$work/missing" ] || fail "$(cat "$work/missing")"
+python3 - "$work/orca.log" >"$work/spoken" <<'EOF_PY'
+import re, sys
+for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
+    m = re.search(r"SPEECH OUTPUT: '((?:[^'\\]|\\.)*)'", line)
+    if m:
+        print(m.group(1))
+EOF_PY
+
+# What must be heard, in this order, each line exactly as Orca speaks it (it
+# says more in between: key names, roles, "seleccionado").
+expected=(
+    "Ondaval. Quenrath."                   # the title screen's title, on demand
+    "Continuar botón de pulsación."
+    "Suma Recursiva botón de pulsación."
+    "Ondaval. Quenrath."                   # the menu's, on demand
+    "Suma Recursiva. Quenrath"
+    "2" "3" "4"                            # the bar's values
+    "10 seleccionado."                     # the sum, whole
+    "100"
+    "5050 seleccionado."                   # the sum at the end of the range
+    "100 seleccionado."                    # the echo box
+    "Producto Recursivo. Quenrath."
+    "Potencia Recursiva. Quenrath."
+    "Raíz Cuadrada. Quenrath."
+    " 1 seleccionado."                     # the padded 1 of the first visit
+    "2"
+    "1,4142135623731 seleccionado."        # the root with the decimal comma
+    "Serie de Fibonacci. Quenrath."
+    "Torres de Hanoi. Quenrath."
+    " 1 seleccionado."
+    "Mover disco 1 desde A hasta C."       # the first move
+    "Salir botón de pulsación."
+)
+python3 - "$work/spoken" "${expected[@]}" <<'EOF_PY' || fail "Orca did not say all it should"
+import sys
+spoken = open(sys.argv[1], encoding="utf-8").read().split("\n")
+at = 0
+for line in sys.argv[2:]:
+    try:
+        at = spoken.index(line, at) + 1
+    except ValueError:
+        sys.exit(f"not heard (after line {at} of what Orca said): {line!r}")
+EOF_PY
+[ "$(cat "$work/program.status" 2>/dev/null)" = 0 ] || fail "the program did not end with status 0 after Salir"
+echo "Orca read every screen's title on demand and every box whole"
