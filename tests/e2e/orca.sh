@@ -59,13 +59,26 @@ sleep 1
 orca --debug-file="$WORK/orca.log" >"$WORK/orca.out" 2>&1 &
 orca_pid=$!
 sleep 3
+# Orca runs once per user: a second one, another test's or the user's own,
+# refuses to start.
+if ! kill -0 "$orca_pid" 2>/dev/null; then
+    echo "Orca did not start: $(cat "$WORK/orca.out")" >>"$WORK/missing"
+    exit 1
+fi
 "$PROGRAM" >"$WORK/program.out" 2>&1 &
 program_pid=$!
 
 # Each key in turn, with time for Orca to speak before the next.
 press() { for key in "$@"; do xdotool key --clearmodifiers "$key"; sleep 0.8; done; }
 read_title() { xdotool keydown Insert key KP_Enter keyup Insert; sleep 1.2; }
-arrive() { window_of "$1" 30 >/dev/null || echo "no window \"$1\"" >>"$WORK/missing"; sleep 1.5; }
+arrive() {
+    if ! window_of "$1" 30 >/dev/null; then
+        echo "no window \"$1\"" >>"$WORK/missing"
+        kill "$program_pid" "$orca_pid" 2>/dev/null
+        exit 1
+    fi
+    sleep 1.5
+}
 
 arrive "Ondaval. Quenrath."
 read_title                                    # the title screen
@@ -115,40 +128,45 @@ for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
         print(m.group(1))
 EOF_PY
 
-# What must be heard, in this order, each line exactly as Orca speaks it (it
-# says more in between: key names, roles, "seleccionado").
+# What must be heard, in this order. Lines joined by "|" must come one right
+# after the other, exactly as Orca speaks them; between these groups it says
+# more (key names, "seleccionado", "Texto no seleccionado.").
 expected=(
-    "Ondaval. Quenrath."                   # the title screen's title, on demand
+    # Each window as it opens: its caption and role, the control with the
+    # focus, then the title again on demand (Insert+KP_Enter).
+    "Ondaval. Quenrath. marco.|Salir botón de pulsación.|Ondaval. Quenrath."
     "Continuar botón de pulsación."
-    "Suma Recursiva botón de pulsación."
-    "Ondaval. Quenrath."                   # the menu's, on demand
-    "Suma Recursiva. Quenrath"
-    "2" "3" "4"                            # the bar's values
-    "10 seleccionado."                     # the sum, whole
-    "100"
-    "5050 seleccionado."                   # the sum at the end of the range
-    "100 seleccionado."                    # the echo box
-    "Producto Recursivo. Quenrath."
-    "Potencia Recursiva. Quenrath."
-    "Raíz Cuadrada. Quenrath."
-    " 1 seleccionado."                     # the padded 1 of the first visit
-    "2"
-    "1,4142135623731 seleccionado."        # the root with the decimal comma
-    "Serie de Fibonacci. Quenrath."
-    "Torres de Hanoi. Quenrath."
-    " 1 seleccionado."
-    "Mover disco 1 desde A hasta C."       # the first move
+    "Ondaval. Quenrath. marco.|Suma Recursiva botón de pulsación.|Ondaval. Quenrath."
+    # The bar's values as it moves, then each box read whole.
+    "Suma Recursiva. Quenrath marco.|Introducir Número Natural: barra de desplazamiento 1.|Suma Recursiva. Quenrath|2|3|4"
+    "La Suma Recursiva es: texto.|10 seleccionado."
+    "Introducir Número Natural: barra de desplazamiento 4.|100"
+    "La Suma Recursiva es: texto.|5050 seleccionado."
+    "Introducir Número Natural: texto.|100 seleccionado."
+    "Producto Recursivo. Quenrath. marco.|Introducir Número Natural: barra de desplazamiento 1.|Producto Recursivo. Quenrath."
+    "Potencia Recursiva. Quenrath. marco.|Regresar botón de pulsación.|Potencia Recursiva. Quenrath."
+    "Raíz Cuadrada. Quenrath. marco.|Regresar botón de pulsación.|Raíz Cuadrada. Quenrath."
+    "La Raíz Cuadrada Recursiva es: texto.| 1 seleccionado."
+    "Introducir Número Natural: barra de desplazamiento 1.|2"
+    "La Raíz Cuadrada Recursiva es: texto.|1,4142135623731 seleccionado."
+    "Serie de Fibonacci. Quenrath. marco.|Regresar botón de pulsación.|Serie de Fibonacci. Quenrath."
+    "Torres de Hanoi. Quenrath. marco.|Regresar botón de pulsación.|Torres de Hanoi. Quenrath."
+    "Introducir Número de discos: texto.| 1 seleccionado."
+    "El orden de movimiento de los discos es: texto.|Mover disco 1 desde A hasta C."
     "Salir botón de pulsación."
 )
 python3 - "$work/spoken" "${expected[@]}" <<'EOF_PY' || fail "Orca did not say all it should"
 import sys
 spoken = open(sys.argv[1], encoding="utf-8").read().split("\n")
 at = 0
-for line in sys.argv[2:]:
-    try:
-        at = spoken.index(line, at) + 1
-    except ValueError:
-        sys.exit(f"not heard (after line {at} of what Orca said): {line!r}")
+for group in sys.argv[2:]:
+    lines = group.split("|")
+    found = next((i for i in range(at, len(spoken) - len(lines) + 1)
+                  if spoken[i:i + len(lines)] == lines), None)
+    if found is None:
+        print(f"not heard after line {at} of what Orca said: {group!r}")
+        sys.exit(1)
+    at = found + len(lines)
 EOF_PY
 [ "$(cat "$work/program.status" 2>/dev/null)" = 0 ] || fail "the program did not end with status 0 after Salir"
 echo "Orca read every screen's title on demand and every box whole"
