@@ -40,6 +40,9 @@ mistakes=(
 "screens/forms/form8.cpp|calc::PaddedNumberText(discs)|calc::PlainNumberText(discs)|the Hanoi echo loses its leading blank"
 "screens/forms/form3.cpp|.tabIndex = 2, .labelledBy = \"Label1(1)\"|.tabIndex = 2, .labelledBy = \"Label1(0)\"|a screen reader names the result box after the prompt"
 "screens/forms/singlebarscreen.cpp|scrollValue(QStringLiteral(\"HScroll1\"))|scrollValue(QStringLiteral(\"HScrol1\"))|a misspelled control name in a screen"
+"screens/toolkit/accessibility.cpp|new QAccessibleWidget(screen, QAccessible::Window)|new QAccessibleWidget(screen, QAccessible::Client)|a screen reader finds no window title"
+"screens/toolkit/accessibletextbox.cpp|    *startOffset = 0;
+    *endOffset = length;|    *startOffset = *endOffset = offset;|a screen reader drops a box's last character"
 )
 
 scratch=$(mktemp -d)

@@ -169,6 +169,33 @@ private slots:
         }
     }
 
+    // Every single-line box of every screen, at the top of its bar's range.
+    void everyBoxOnEveryScreenIsOneRun()
+    {
+        Program program;
+        for (int n = 3; n <= 8; ++n) {
+            const Form form = Form(n);
+            program.open(form);
+            auto *scrollBar = program.control<QScrollBar>(form, "HScroll1");
+            scrollBar->setValue(scrollBar->maximum());
+            const QList<QLineEdit *> boxes =
+                program.screen(form)->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(!boxes.isEmpty());
+            for (QLineEdit *box : boxes) {
+                QAccessibleTextInterface *text = textOf(box);
+                QCOMPARE(text->text(0, text->characterCount()), box->text());
+                for (int offset = 0; offset < box->text().size(); ++offset) {
+                    int start = -1, end = -1;
+                    text->attributes(offset, &start, &end);
+                    QVERIFY2(start == 0 && end == box->text().size(),
+                             qPrintable(QStringLiteral("Form%1 %2 at %3: %4-%5")
+                                            .arg(n).arg(box->objectName()).arg(offset).arg(start).arg(end)));
+                }
+            }
+            program.click(form, "Command1(6)");
+        }
+    }
+
     // The move list, Qt's own multi-line box, was read whole already: its
     // runs reach the end of its text too.
     void moveListIsReadWhole()

@@ -5,6 +5,7 @@
 
 #include "multilinetextbox.h"
 
+#include <QAccessible>
 #include <QMessageBox>
 
 using toolkit::Form;
@@ -57,6 +58,13 @@ private slots:
             QVERIFY(all.startsWith(expected));
         } else {
             QCOMPARE(qobject_cast<QLineEdit *>(widget)->text(), expected);
+            // And as a screen reader reads it: the whole text, in one run.
+            QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(widget)->textInterface();
+            QCOMPARE(text->text(0, text->characterCount()), expected);
+            int start = -1, end = -1;
+            text->attributes(int(expected.size()) - 1, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, int(expected.size()));
         }
     }
 
