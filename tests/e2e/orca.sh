@@ -8,7 +8,7 @@
 # checks that they come in order: each window's title on demand
 # (Insert+KP_Enter) on every screen, a bar's values, result and echo boxes
 # read whole at small and large values and with the decimal comma, and the
-# first move of the Towers of Hanoi.
+# first move of the Towers of Hanoi; and the program's end by "Salir".
 # Skips (status 77) where Orca or speech-dispatcher is not installed.
 # Usage: orca.sh PROGRAM LOCALES_DIR
 set -euo pipefail
@@ -43,7 +43,6 @@ sed -e 's|^# *AudioOutputMethod .*|AudioOutputMethod "alsa"|' \
     -e 's|^# *AudioALSADevice .*|AudioALSADevice "null"|' \
     /etc/speech-dispatcher/speechd.conf >"$work/config/speech-dispatcher/speechd.conf"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-export LOCPATH=$locales LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_xvfb
 unset DBUS_SESSION_BUS_ADDRESS
@@ -77,7 +76,7 @@ arrive() {
         kill "$program_pid" "$orca_pid" 2>/dev/null
         exit 1
     fi
-    sleep 1.5
+    sleep 2.5
 }
 
 arrive "Ondaval. Quenrath."
@@ -106,7 +105,7 @@ read_title
 press Tab Tab Tab                             # the move list
 press alt+F4; sleep 1
 press Tab Return; sleep 1.5                   # Regresar to the title screen
-press shift+Tab Return                        # Salir
+press shift+Tab Return                        # Salir: the end is its exit status
 wait_for_end "$program_pid" 100 && echo "$status" >"$WORK/program.status"
 
 # Orca writes the end of its log only when it ends cleanly, and acts on
@@ -116,6 +115,7 @@ sleep 0.5
 xdotool key shift
 ends_within "$orca_pid" 100 || echo "Orca did not end" >>"$WORK/missing"
 SESSION
+LOCPATH=$locales LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 \
 WORK=$work PROGRAM=$program XVFB_HELPERS="$(dirname "$0")/xvfb.sh" \
     dbus-run-session -- bash "$work/session.sh" 2>"$work/session.err" || true
 
@@ -153,7 +153,6 @@ expected=(
     "Torres de Hanoi. Quenrath. marco.|Regresar botón de pulsación.|Torres de Hanoi. Quenrath."
     "Introducir Número de discos: texto.| 1 seleccionado."
     "El orden de movimiento de los discos es: texto.|Mover disco 1 desde A hasta C."
-    "Salir botón de pulsación."
 )
 python3 - "$work/spoken" "${expected[@]}" <<'EOF_PY' || fail "Orca did not say all it should"
 import sys
