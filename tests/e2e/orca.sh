@@ -8,7 +8,8 @@
 # checks that they come in order: each window's title on demand
 # (Insert+KP_Enter) on every screen, a bar's values, result and echo boxes
 # read whole at small and large values and with the decimal comma, and the
-# first move of the Towers of Hanoi; and the program's end by "Salir".
+# first move of the Towers of Hanoi; and the program's end by the title
+# screen's close box.
 # Skips (status 77) where Orca or speech-dispatcher is not installed.
 # Usage: orca.sh PROGRAM LOCALES_DIR
 set -euo pipefail
@@ -105,7 +106,11 @@ read_title
 press Tab Tab Tab                             # the move list
 press alt+F4; sleep 1
 press Tab Return; sleep 1.5                   # Regresar to the title screen
-press shift+Tab Return                        # Salir: the end is its exit status
+# The end by the title screen's close box, with the status the program must
+# end with. (Return on "Salir" ends it too, but Qt's accessibility bridge
+# still holds a copy of that key press for Orca's answer, which the leak
+# checker of the sanitizer build reports.)
+press alt+F4
 wait_for_end "$program_pid" 100 && echo "$status" >"$WORK/program.status"
 
 # Orca writes the end of its log only when it ends cleanly, and acts on
@@ -167,5 +172,7 @@ for group in sys.argv[2:]:
         sys.exit(1)
     at = found + len(lines)
 EOF_PY
-[ "$(cat "$work/program.status" 2>/dev/null)" = 0 ] || fail "the program did not end with status 0 after Salir"
+[ "$(cat "$work/program.status" 2>/dev/null)" = 0 ] ||
+    fail "the program did not end with status 0 at the title screen's close but with" \
+         "$(cat "$work/program.status" 2>/dev/null || echo "none"):"$'\n'"$(tail -n 40 "$work/program.out")"
 echo "Orca read every screen's title on demand and every box whole"
