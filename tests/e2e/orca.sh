@@ -106,10 +106,7 @@ read_title
 press Tab Tab Tab                             # the move list
 press alt+F4; sleep 1
 press Tab Return; sleep 1.5                   # Regresar to the title screen
-# The end by the title screen's close box, with the status the program must
-# end with. (Return on "Salir" ends it too, but Qt's accessibility bridge
-# still holds a copy of that key press for Orca's answer, which the leak
-# checker of the sanitizer build reports.)
+# The end, by the title screen's close box: the program must end with 0.
 press alt+F4
 wait_for_end "$program_pid" 100 && echo "$status" >"$WORK/program.status"
 
