@@ -51,16 +51,7 @@ click_control "$title" Form1 Command2                              # Continuar
 menu=$(window_of "Ondaval. Quenrath." 30 "$title") || fail "the title screen is still up"
 shot form2 "$menu"
 
-# Each demonstration: its button on the menu, its caption and its screen.
-demos=(
-    "Command1(0)|Suma Recursiva. Quenrath|Form3"
-    "Command1(1)|Producto Recursivo. Quenrath.|Form4"
-    "Command1(2)|Potencia Recursiva. Quenrath.|Form5"
-    "Command1(3)|Raíz Cuadrada. Quenrath.|Form6"
-    "Command1(4)|Serie de Fibonacci. Quenrath.|Form7"
-    "Command1(5)|Torres de Hanoi. Quenrath.|Form8"
-)
-for demo in "${demos[@]}"; do
+for demo in "${demonstrations[@]}"; do
     IFS='|' read -r button caption form <<<"$demo"
     click_control "$menu" Form2 "$button"
     screen=$(window_of "$caption") || fail "no screen \"$caption\""

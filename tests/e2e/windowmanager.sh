@@ -54,18 +54,9 @@ xdotool windowmove "$menu" 40 60
 sleep 0.4
 left=$(window_origin "$menu")
 
-# Each demonstration: its button on the menu, its caption and its screen.
-demos=(
-    "Command1(0)|Suma Recursiva. Quenrath|Form3"
-    "Command1(1)|Producto Recursivo. Quenrath.|Form4"
-    "Command1(2)|Potencia Recursiva. Quenrath.|Form5"
-    "Command1(3)|Raíz Cuadrada. Quenrath.|Form6"
-    "Command1(4)|Serie de Fibonacci. Quenrath.|Form7"
-    "Command1(5)|Torres de Hanoi. Quenrath.|Form8"
-)
 declare -A first_window
 for round in 1 2 3; do
-    for demo in "${demos[@]}"; do
+    for demo in "${demonstrations[@]}"; do
         IFS='|' read -r button name form <<<"$demo"
         click_control "$menu" Form2 "$button"
         w=$(window_of "$name") || fail "no screen \"$name\" in round $round"

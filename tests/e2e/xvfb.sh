@@ -133,3 +133,13 @@ wait_for_end() {
     status=0
     wait "$1" || status=$?
 }
+
+# Each demonstration: its button on the menu, its caption and its screen.
+demonstrations=(
+    "Command1(0)|Suma Recursiva. Quenrath|Form3"
+    "Command1(1)|Producto Recursivo. Quenrath.|Form4"
+    "Command1(2)|Potencia Recursiva. Quenrath.|Form5"
+    "Command1(3)|Raíz Cuadrada. Quenrath.|Form6"
+    "Command1(4)|Serie de Fibonacci. Quenrath.|Form7"
+    "Command1(5)|Torres de Hanoi. Quenrath.|Form8"
+)
