@@ -13,6 +13,13 @@ add_test(NAME make_test_locales
     COMMAND ${PROJECT_SOURCE_DIR}/tests/make-locales.sh ${ONDAVAL_TEST_LOCALES})
 set_tests_properties(make_test_locales PROPERTIES FIXTURES_SETUP test_locales)
 
+# The user's runtime folder, made as a session makes it (mode 0700) in the
+# build tree. Without one Qt makes /tmp/runtime-$USER and leaves it there.
+set(ONDAVAL_TEST_RUNTIME ${CMAKE_BINARY_DIR}/runtime)
+add_test(NAME make_test_runtime
+    COMMAND sh -c "rm -rf \"$0\" && mkdir -m 0700 \"$0\"" ${ONDAVAL_TEST_RUNTIME})
+set_tests_properties(make_test_runtime PROPERTIES FIXTURES_SETUP test_runtime)
+
 # What keeps a Qt program to itself: no window system, no session bus.
 set(ONDAVAL_HEADLESS "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=disabled:")
 
@@ -45,10 +52,8 @@ function(ondaval_gui_test)
     endif()
     add_test(NAME ${test_NAME} COMMAND ${test_PROGRAM} ${test_ARGS})
     set_tests_properties(${test_NAME} PROPERTIES
-        ENVIRONMENT "${ONDAVAL_HEADLESS};LC_ALL=C;${test_ENVIRONMENT}" TIMEOUT ${test_TIMEOUT})
-    if(test_FIXTURES)
-        set_tests_properties(${test_NAME} PROPERTIES FIXTURES_REQUIRED "${test_FIXTURES}")
-    endif()
+        ENVIRONMENT "${ONDAVAL_HEADLESS};LC_ALL=C;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}"
+        TIMEOUT ${test_TIMEOUT} FIXTURES_REQUIRED "test_runtime;${test_FIXTURES}")
 endfunction()
 
 # A whole program run as a user runs it: NAME, the COMMAND line (a script of
@@ -72,5 +77,6 @@ function(ondaval_e2e_test)
         set(test_TIMEOUT 120)
     endif()
     set_tests_properties(${test_NAME} PROPERTIES
-        TIMEOUT ${test_TIMEOUT} ENVIRONMENT "LC_ALL=C;${test_ENVIRONMENT}")
+        TIMEOUT ${test_TIMEOUT} LABELS e2e FIXTURES_REQUIRED test_runtime
+        ENVIRONMENT "LC_ALL=C;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}")
 endfunction()

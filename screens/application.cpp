@@ -10,6 +10,7 @@
 
 #include <QLibraryInfo>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +30,25 @@ struct HeldMessage {
 QtMessageHandler qtHandler = nullptr;
 std::vector<HeldMessage> held;
 
+// Qt's X platform reports a connection that broke under the program (the X
+// server killed, the display gone) in English. Whichever notices first, Qt's
+// own reader or Xlib (whose handler Qt's runs before Xlib prints two lines of
+// its own and exits), the student reads one line of Spanish and the program
+// ends there with status 1: it writes no files, so nothing is lost by not
+// tidying up, and another thread that notices the loss too says nothing more.
+void endIfDisplayLost(const QString &text)
+{
+    if (!text.startsWith(QLatin1String("The X11 connection broke")))
+        return;
+    static std::atomic_flag said = ATOMIC_FLAG_INIT;
+    if (!said.test_and_set())
+        std::fputs("ondaval: se ha perdido la conexión con la pantalla\n", stderr);
+    std::_Exit(1);
+}
+
 void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    endIfDisplayLost(text);
     if (type == QtFatalMsg) {
         std::fputs("ondaval: no se puede abrir la pantalla (DISPLAY sin definir o sin respuesta)\n",
                    stderr);
@@ -39,16 +57,11 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const 
     held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
-// Qt's X platform reports a connection that broke under the program (the X
-// server killed, the display gone) in English, then exits with status 1. The
-// student reads it in Spanish instead; every other message is Qt's own.
-void sayLostDisplayInSpanish(QtMsgType type, const QMessageLogContext &context,
+// Every message but a lost display's is Qt's own.
+void passOnUnlessDisplayLost(QtMsgType type, const QMessageLogContext &context,
                              const QString &text)
 {
-    if (text.startsWith(QLatin1String("The X11 connection broke"))) {
-        std::fputs("ondaval: se ha perdido la conexión con la pantalla\n", stderr);
-        return;
-    }
+    endIfDisplayLost(text);
     qtHandler(type, context, text);
 }
 
@@ -77,7 +90,7 @@ int &Application::preparingStart(int &argc)
 
 void Application::passMessagesOn()
 {
-    qInstallMessageHandler(sayLostDisplayInSpanish);
+    qInstallMessageHandler(passOnUnlessDisplayLost);
     for (const HeldMessage &message : held) {
         const QMessageLogContext context(message.file, message.line, message.function,
                                          message.category);

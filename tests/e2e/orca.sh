@@ -44,6 +44,11 @@ sed -e 's|^# *AudioOutputMethod .*|AudioOutputMethod "alsa"|' \
     -e 's|^# *AudioALSADevice .*|AudioALSADevice "null"|' \
     /etc/speech-dispatcher/speechd.conf >"$work/config/speech-dispatcher/speechd.conf"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+# The session bus with its socket in the runtime folder, not in /tmp, where
+# a bus ended with the session's process namespace would leave it.
+sed -e "s|<listen>.*</listen>|<listen>unix:dir=$XDG_RUNTIME_DIR</listen>|" \
+    -e 's|<includedir>session.d</includedir>|<includedir>/usr/share/dbus-1/session.d</includedir>|' \
+    /usr/share/dbus-1/session.conf >"$work/session-bus.conf"
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_xvfb
 unset DBUS_SESSION_BUS_ADDRESS
@@ -59,8 +64,8 @@ sleep 1
 orca --debug-file="$WORK/orca.log" >"$WORK/orca.out" 2>&1 &
 orca_pid=$!
 sleep 3
-# Orca runs once per user: a second one, another test's or the user's own,
-# refuses to start.
+# Orca runs once per user (it looks for another with pgrep); in its own
+# process namespace it sees none of the user's own or another test's.
 if ! kill -0 "$orca_pid" 2>/dev/null; then
     echo "Orca did not start: $(cat "$WORK/orca.out")" >>"$WORK/missing"
     exit 1
@@ -117,9 +122,17 @@ sleep 0.5
 xdotool key shift
 ends_within "$orca_pid" 100 || echo "Orca did not end" >>"$WORK/missing"
 SESSION
+# Orca lets one instance run per user and finds the others with pgrep: the
+# session gets a process namespace of its own, where the user's own Orca or
+# another test's is not seen and everything it started ends with it. Root
+# makes one directly, any other user inside a user namespace of their own.
+own_processes=(unshare --pid --fork --mount-proc)
+[ "$(id -u)" -eq 0 ] || own_processes=(unshare --user --map-root-user --pid --fork --mount-proc)
+"${own_processes[@]}" true 2>/dev/null ||
+    fail "no process namespace of its own (${own_processes[*]}): Orca would meet another"
 LOCPATH=$locales LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 \
 WORK=$work PROGRAM=$program XVFB_HELPERS="$(dirname "$0")/xvfb.sh" \
-    dbus-run-session -- bash "$work/session.sh" 2>"$work/session.err" || true
+    "${own_processes[@]}" dbus-run-session --config-file="$work/session-bus.conf" -- bash "$work/session.sh" 2>"$work/session.err" || true
 
 [ ! -s "$work/missing" ] || fail "$(cat "$work/missing")"
 python3 - "$work/orca.log" >"$work/spoken" <<'EOF_PY'

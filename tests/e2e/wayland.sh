@@ -18,6 +18,7 @@ chmod 700 "$runtime"
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     [ -n "$weston_pid" ] && { kill "$weston_pid" && wait "$weston_pid"; } 2>/dev/null || true
+    x11_server_stopped
     rm -rf "$runtime"
 }
 trap cleanup EXIT
@@ -31,6 +32,8 @@ fail() {
 export XDG_RUNTIME_DIR=$runtime XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=ondaval-test-$$
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset QT_QPA_PLATFORM DISPLAY
+# weston binds XWayland's socket in the X socket folder but never makes it.
+x11_server_starting
 weston --backend=headless-backend.so --xwayland --socket="$WAYLAND_DISPLAY" --no-config \
     --width=1024 --height=768 --use-pixman --idle-time=0 --log="$runtime/weston.log" \
     >/dev/null 2>&1 &
@@ -44,6 +47,7 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 [ -n "$number" ] || fail "weston gave no X display"
+x11_server_listening
 export DISPLAY=":$number"
 
 # Any use of Wayland by the program would show on its stderr.

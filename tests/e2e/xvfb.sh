@@ -6,9 +6,55 @@
 # itself; then finds, clicks and waits for the program's windows.
 # Sets xvfb_pid and xvfb_display; call start_xvfb, and stop_xvfb when done
 # (also after the server was killed: it removes what a killed server leaves).
+
+# The folder of the X servers' sockets. A fresh machine has none until the
+# first X server makes it, and not every server makes it (weston binds its
+# XWayland sockets there without). So each test makes it as the system does,
+# root's or the user's with mode 1777, and marks it as the tests'; the last
+# test to stop a server removes it again. The lock on /tmp, shared while a
+# server starts and exclusive while the folder is removed, keeps a starting
+# server from losing the folder under it.
+x11_socket_dir=/tmp/.X11-unix
+x11_socket_dir_mark=.made-by-ondaval-tests
+x11_socket_dir_lock=
+
+# Call before starting an X server, and x11_server_listening once it listens.
+x11_server_starting() {
+    exec {x11_socket_dir_lock}</tmp
+    flock -s "$x11_socket_dir_lock"
+    if mkdir -m 1777 "$x11_socket_dir" 2>/dev/null; then
+        : >"$x11_socket_dir/$x11_socket_dir_mark"
+    fi
+}
+
+x11_server_listening() {
+    [ -n "$x11_socket_dir_lock" ] || return 0
+    # The server inherited the descriptor: the lock goes only when undone.
+    flock -u "$x11_socket_dir_lock"
+    exec {x11_socket_dir_lock}<&-
+    x11_socket_dir_lock=
+}
+
+# Call once an X server has ended and its socket is gone: removes the folder
+# if the tests made it and no server has a socket in it.
+x11_server_stopped() {
+    local lock
+    x11_server_listening
+    [ -e "$x11_socket_dir/$x11_socket_dir_mark" ] || return 0
+    exec {lock}</tmp
+    flock -x "$lock"
+    if [ -z "$(find "$x11_socket_dir" -mindepth 1 ! -name "$x11_socket_dir_mark" -print -quit)" ]; then
+        rm -f "$x11_socket_dir/$x11_socket_dir_mark"
+        rmdir "$x11_socket_dir" 2>/dev/null || true
+    fi
+    flock -u "$lock"
+    exec {lock}<&-
+}
+
 start_xvfb() {
     local number_file end
     number_file=$(mktemp)
+    x11_server_starting
     # Xvfb takes the first free display itself and writes its number once it
     # listens: no number to guess, no race with a test started beside this one.
     # Without -noreset it resets whenever its last client leaves (each of
@@ -22,6 +68,7 @@ start_xvfb() {
     while [ "$SECONDS" -lt "$end" ] && kill -0 "$xvfb_pid" 2>/dev/null; do
         if read -r xvfb_display <"$number_file"; then
             rm -f "$number_file"
+            x11_server_listening
             export DISPLAY=":$xvfb_display" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
             return 0
         fi
@@ -34,7 +81,7 @@ start_xvfb() {
 }
 
 stop_xvfb() {
-    [ -n "${xvfb_pid:-}" ] || return 0
+    [ -n "${xvfb_pid:-}" ] || { x11_server_listening; return 0; }
     { kill "$xvfb_pid" && wait "$xvfb_pid"; } 2>/dev/null || true
     # A server killed with SIGKILL leaves its socket file behind. It goes
     # unless a server answers there again (one that has taken the number
@@ -45,6 +92,7 @@ stop_xvfb() {
     fi
     xvfb_pid=
     xvfb_display=
+    x11_server_stopped
 }
 
 # Kills the server with SIGKILL, as a crash would; stop_xvfb still cleans up.

@@ -77,7 +77,8 @@ packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes, Installed-Size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 echo "Depends: $depends"
 # Debian's own checks: no error, no warning.
-lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 ||
+# lintian keeps its scratch files in TMPDIR; they go with the work folder.
+TMPDIR=$work lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 ||
     fail "lintian:"$'\n'"$(cat "$work/lintian")"
 grep -E '^[EW]: ' "$work/lintian" && fail "lintian has errors or warnings"
 echo "lintian: no error, no warning"
