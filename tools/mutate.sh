@@ -43,6 +43,9 @@ mistakes=(
 "screens/toolkit/accessibility.cpp|new QAccessibleWidget(screen, QAccessible::Window)|new QAccessibleWidget(screen, QAccessible::Client)|a screen reader finds no window title"
 "screens/toolkit/accessibletextbox.cpp|    *startOffset = 0;
     *endOffset = length;|    *startOffset = *endOffset = offset;|a screen reader drops a box's last character"
+"screens/toolkit/scrollbar.cpp|    if (!hasFocus())
+        return;|    if (!isEnabled())
+        return;|every bar looks focused"
 )
 
 scratch=$(mktemp -d)

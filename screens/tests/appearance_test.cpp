@@ -210,6 +210,61 @@ private slots:
         QVERIFY(sizes.contains(QSize(162, 142)));
         QCOMPARE(sizes.contains(QSize(324, 284)), dense);
     }
+
+    // A bar with the keyboard focus wears a frame along its edge, and only
+    // then: inside the frame it is drawn as without the focus, and the frame
+    // goes when the focus leaves (by Tab to its echo box) and comes back with it.
+    void focusedBarWearsAFrame_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QByteArray>("bar");
+        QTest::addColumn<QByteArray>("elsewhere");
+        QTest::newRow("Form3 HScroll1") << Form::Form3 << QByteArray("HScroll1") << QByteArray("Text2");
+        QTest::newRow("Form4 HScroll1") << Form::Form4 << QByteArray("HScroll1") << QByteArray("Text2");
+        QTest::newRow("Form5 HScroll1") << Form::Form5 << QByteArray("HScroll1") << QByteArray("Text2");
+        QTest::newRow("Form5 HScroll2") << Form::Form5 << QByteArray("HScroll2") << QByteArray("Text3");
+        QTest::newRow("Form6 HScroll1") << Form::Form6 << QByteArray("HScroll1") << QByteArray("Text2");
+        QTest::newRow("Form7 HScroll1") << Form::Form7 << QByteArray("HScroll1") << QByteArray("Text2");
+        QTest::newRow("Form8 HScroll1") << Form::Form8 << QByteArray("HScroll1") << QByteArray("Text2");
+    }
+
+    void focusedBarWearsAFrame()
+    {
+        QFETCH(Form, form);
+        QFETCH(QByteArray, bar);
+        QFETCH(QByteArray, elsewhere);
+        Program program;
+        openScreen(program, form);
+        auto *scrollBar = program.control<QScrollBar>(form, bar.constData());
+        // The focus is the keyboard's only in the active window.
+        program.screen(form)->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program.screen(form)));
+        const QRect place = scrollBar->geometry();
+        auto focusOn = [&](const char *name) {
+            program.control(form, name)->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(program.control(form, name)->hasFocus());
+        };
+        focusOn(bar.constData());
+        const QImage focused = scrollBar->grab().toImage();
+        focusOn(elsewhere.constData());
+        const QImage unfocused = scrollBar->grab().toImage();
+        QCOMPARE(scrollBar->geometry(), place);
+
+        // The frame: a band two pixels wide all round, in a colour of its own.
+        const qreal ratio = focused.devicePixelRatio();
+        const int band = qRound(2 * ratio);
+        const QRect inside = focused.rect().adjusted(band, band, -band, -band);
+        QCOMPARE(focused.copy(inside), unfocused.copy(inside));
+        for (const QPoint edge : {QPoint(focused.width() / 2, 0),
+                                  QPoint(focused.width() / 2, focused.height() - 1),
+                                  QPoint(0, focused.height() / 2),
+                                  QPoint(focused.width() - 1, focused.height() / 2)})
+            QVERIFY2(focused.pixel(edge) != unfocused.pixel(edge),
+                     qPrintable(QStringLiteral("no frame at %1,%2").arg(edge.x()).arg(edge.y())));
+
+        focusOn(bar.constData());
+        QCOMPARE(scrollBar->grab().toImage(), focused);
+    }
 };
 
 ONDAVAL_TEST_MAIN(AppearanceTest)
