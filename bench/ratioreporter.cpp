@@ -6,6 +6,13 @@
 #include <cstdio>
 #include <string>
 
+#include <unistd.h>
+
+RatioReporter::RatioReporter()
+    : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular)
+{
+}
+
 void RatioReporter::ReportRuns(const std::vector<Run> &runs)
 {
     for (const Run &run : runs)

@@ -16,6 +16,9 @@
 // does.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal: a log or a pipe gets plain text.
+    RatioReporter();
+
     void ReportRuns(const std::vector<Run> &runs) override;
 
     // The median real time per iteration of the benchmark called `name`.

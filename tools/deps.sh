@@ -1,21 +1,33 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that building, running and testing need, and
-# only those that are missing: with apt-get as root, through sudo otherwise.
+# Installs the Debian packages that are missing, and only those: with
+# "program", what building and running the program needs; with "tests"
+# (the default), that and what the tests and benchmarks add. As root it uses
+# apt-get directly, otherwise through sudo.
+# Usage: tools/deps.sh [program|tests]
 set -eu
 
-packages="
+# Building the program, and what it needs to run: Qt's widgets and its
+# Spanish translations, and the fonts its screens name.
+program_packages="
 cmake
 g++
 make
+qt6-base-dev
+qt6-translations-l10n
+fonts-liberation2
+"
+
+# The tests and benchmarks: their libraries, the test locales, a private X
+# server with a window manager and the tools that drive and read it, a
+# Wayland desktop, the screen reader with its speech and accessibility bus,
+# and the install and package checks.
+test_packages="
 pkg-config
 libgtest-dev
 libbenchmark-dev
 locales
-qt6-base-dev
-qt6-translations-l10n
-fonts-liberation2
 xvfb
 xauth
 xdotool
@@ -39,18 +51,31 @@ groff-base
 git
 "
 
+case ${1:-tests} in
+    program) packages=$program_packages ;;
+    tests) packages="$program_packages $test_packages" ;;
+    *) echo "usage: $0 [program|tests]" >&2; exit 2 ;;
+esac
+
+# One query for the whole list: this runs before every start of the program.
+# shellcheck disable=SC2086 # the list is meant to split into words
+installed=" $(dpkg-query -W -f='${db:Status-Status} ${Package}\n' $packages 2>/dev/null |
+             awk '$1 == "installed" { printf "%s ", $2 }')"
 missing=""
 for package in $packages; do
-    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing="$missing $package"
+    case $installed in *" $package "*) ;; *) missing="$missing $package" ;; esac
 done
 [ -z "$missing" ] && exit 0
 
 echo "Instalando:$missing"
 if [ "$(id -u)" -eq 0 ]; then
     sudo=""
-else
+elif command -v sudo >/dev/null; then
     sudo="sudo"
+else
+    echo "Faltan paquetes y no hay sudo: instálelos como root con" >&2
+    echo "  su -c 'apt-get install$missing'" >&2
+    exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q

@@ -76,41 +76,56 @@ program_pid=$!
 # Each key in turn, with time for Orca to speak before the next.
 press() { for key in "$@"; do xdotool key --clearmodifiers "$key"; sleep 0.8; done; }
 read_title() { xdotool keydown Insert key KP_Enter keyup Insert; sleep 1.2; }
+# Waits for the window with caption $1 (not window $2) to be shown and to
+# have the keyboard focus, so that no key meant for it goes elsewhere on a
+# busy machine; then gives Orca time to speak.
 arrive() {
-    if ! window_of "$1" 30 >/dev/null; then
-        echo "no window \"$1\"" >>"$WORK/missing"
-        kill "$program_pid" "$orca_pid" 2>/dev/null
-        exit 1
-    fi
+    local window end=$((SECONDS + 60))
+    window=$(window_of "$1" 60 "${2:-}") || missed "no window \"$1\""
+    until [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do
+        [ "$SECONDS" -lt "$end" ] || missed "the window \"$1\" never had the focus"
+        sleep 0.1
+    done
+    echo "$window" >"$WORK/arrived"
     sleep 2.5
 }
+missed() {
+    echo "$1" >>"$WORK/missing"
+    kill "$program_pid" "$orca_pid" 2>/dev/null
+    exit 1
+}
+# Back from a demonstration to the menu by its close box.
+close_to_menu() { press alt+F4; arrive "Ondaval. Quenrath."; }
 
 arrive "Ondaval. Quenrath."
+title=$(cat "$WORK/arrived")
 read_title                                    # the title screen
 press Tab Return                              # Continuar
-sleep 1; read_title                           # the menu
+arrive "Ondaval. Quenrath." "$title"
+menu=$(cat "$WORK/arrived")
+read_title                                    # the menu
 press Return; arrive "Suma Recursiva. Quenrath"
 read_title
 press Right Right Right Tab                   # 2, 3, 4; the sum 10
 press shift+Tab End Tab                       # 100; the sum 5050
 press Tab Tab                                 # the echo 100
-press alt+F4; sleep 1
+close_to_menu
 press Tab Return; arrive "Producto Recursivo. Quenrath."
-read_title; press alt+F4; sleep 1
+read_title; close_to_menu
 press Tab Return; arrive "Potencia Recursiva. Quenrath."
-read_title; press alt+F4; sleep 1
+read_title; close_to_menu
 press Tab Return; arrive "Raíz Cuadrada. Quenrath."
 read_title
 press Tab                                     # the root of 1
 press Tab Right shift+Tab                     # 2; its root
-press alt+F4; sleep 1
+close_to_menu
 press Tab Return; arrive "Serie de Fibonacci. Quenrath."
-read_title; press alt+F4; sleep 1
+read_title; close_to_menu
 press Tab Return; arrive "Torres de Hanoi. Quenrath."
 read_title
 press Tab Tab Tab                             # the move list
-press alt+F4; sleep 1
-press Tab Return; sleep 1.5                   # Regresar to the title screen
+close_to_menu
+press Tab Return; arrive "Ondaval. Quenrath." "$menu"  # Regresar to the title screen
 # The end, by the title screen's close box: the program must end with 0.
 press alt+F4
 wait_for_end "$program_pid" 100 && echo "$status" >"$WORK/program.status"
