@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include <malloc.h>
+
 namespace {
 
 struct HeldMessage {
@@ -80,6 +82,11 @@ void preferX11WhereThereIsADisplay()
 
 int &Application::preparingStart(int &argc)
 {
+    // A hidden screen gives its image back (see the navigator). glibc would
+    // raise its mmap threshold on the first such free and keep the next
+    // image in the heap, which does not shrink; a fixed threshold keeps
+    // every screen-sized image in memory of its own that goes when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // A write to a display connection whose server has gone would end the
     // program by SIGPIPE; ignored, the write fails and Qt reports the loss.
     std::signal(SIGPIPE, SIG_IGN);
