@@ -11,6 +11,9 @@
 //                        there is (title, menu, each demonstration and back),
 //                        or show each window of a bare program once, then
 //                        print "peak <VmHWM KiB>" and exit
+// ONDAVAL_PROBE=classroom  the same tour, then back to the title screen; print
+//                        "ready" and go on running, as a student's copy does,
+//                        for its memory to be read from outside
 #include "processmemory.h"
 
 #include <QAbstractButton>
@@ -26,9 +29,11 @@
 
 namespace {
 
+enum class ProbeMode { Startup, Memory, Classroom };
+
 class Probe : public QObject {
 public:
-    explicit Probe(bool visit) : visit_(visit) {}
+    explicit Probe(ProbeMode mode) : mode_(mode) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -49,7 +54,7 @@ public:
 private:
     void firstPaintDone()
     {
-        if (!visit_) {
+        if (mode_ == ProbeMode::Startup) {
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
             std::printf("painted %lld\n", now.tv_sec * 1000000000LL + now.tv_nsec);
@@ -65,8 +70,15 @@ private:
                 if (click(open))
                     click(QStringLiteral("Command1(6)"));
             }
+            if (mode_ == ProbeMode::Classroom)
+                click(QStringLiteral("Command1(6)")); // the menu's way back to the title
         } else {
             showEachWindowInTurn();
+        }
+        if (mode_ == ProbeMode::Classroom) {
+            std::printf("ready\n");
+            std::fflush(stdout);
+            return;
         }
         std::printf("peak %ld\n", processStatusKiB("VmHWM"));
         std::fflush(stdout);
@@ -114,7 +126,7 @@ private:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
-    bool visit_;
+    ProbeMode mode_;
     bool started_ = false;
     std::set<QWidget *> painted_;
 };
@@ -122,9 +134,16 @@ private:
 void installProbe()
 {
     const QByteArray mode = qgetenv("ONDAVAL_PROBE");
-    if (mode != "startup" && mode != "memory")
+    ProbeMode probeMode;
+    if (mode == "startup")
+        probeMode = ProbeMode::Startup;
+    else if (mode == "memory")
+        probeMode = ProbeMode::Memory;
+    else if (mode == "classroom")
+        probeMode = ProbeMode::Classroom;
+    else
         return;
-    auto *probe = new Probe(mode == "memory");
+    auto *probe = new Probe(probeMode);
     probe->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(probe);
 }

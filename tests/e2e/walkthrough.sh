@@ -42,6 +42,28 @@ fail() {
 # manager).
 shot() { sleep 0.3; import -window "$2" "$shots/$1.png"; }
 
+# Screen $1's window $2 shows what the screen's first screenshot showed,
+# pixel for pixel, but for the bars and "Regresar", which the clicks since
+# then gave the focus or took it from. Its picture may be painted a moment
+# after the window is mapped: tried for up to 10 seconds.
+looks_as_left() {
+    local form=$1 window=$2 shot=${1,,} masks=() name x y width height end=$((SECONDS + 10))
+    for name in HScroll1 HScroll2 "Command1(6)"; do
+        [ -n "${control_places["$form $name"]:-}" ] || continue
+        read -r x y width height <<<"${control_places["$form $name"]}"
+        masks+=(-draw "rectangle $x,$y $((x + width - 1)),$((y + height - 1))")
+    done
+    convert "$shots/$shot.png" -fill black "${masks[@]}" "$shots/$shot-masked.png"
+    while :; do
+        import -window "$window" "$shots/$shot-again.png"
+        convert "$shots/$shot-again.png" -fill black "${masks[@]}" "$shots/$shot-again-masked.png"
+        compare -metric AE "$shots/$shot-masked.png" "$shots/$shot-again-masked.png" null: 2>/dev/null &&
+            { rm -f "$shots/$shot"-*.png; return 0; }
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.2
+    done
+}
+
 "$program" &
 app_pid=$!
 
@@ -60,6 +82,12 @@ for demo in "${demonstrations[@]}"; do
     click_control "$screen" "$form" "Command1(6)"                   # Regresar
     shown_again "$menu" || fail "the menu did not come back as its own window after $caption"
     [ "$(window_of "Ondaval. Quenrath.")" = "$menu" ] || fail "another window than the menu after $caption"
+    # Shown again, the same window shows what it showed when it was left.
+    click_control "$menu" Form2 "$button"
+    shown_again "$screen" || fail "\"$caption\" did not come back as its own window"
+    looks_as_left "$form" "$screen" || fail "\"$caption\" does not show again what it showed"
+    click_control "$screen" "$form" "Command1(6)"
+    shown_again "$menu" || fail "the menu did not come back after the second visit to $caption"
 done
 
 click_control "$menu" Form2 "Command1(6)"                          # Regresar to the title
