@@ -33,11 +33,18 @@ run() {
 }
 offscreen() { QT_QPA_PLATFORM=offscreen "$@"; }
 
-# Each platform: start-up against a window with one line of text, memory
-# after every screen against eight such windows each shown once, and both
-# against an empty window for reference.
+# The title screen as the bare program builds it, from the program's table.
+export ONDAVAL_TITLE_LAYOUT=$XDG_RUNTIME_DIR/title-layout
+QT_QPA_PLATFORM=offscreen "$build/screens/tests/controlplaces" title >"$ONDAVAL_TITLE_LAYOUT" 2>/dev/null
+
+# Each platform: start-up against the same title screen built with plain
+# widgets, memory after every screen against eight windows with a line of
+# text each shown once, and for reference start-up against one such window
+# and both against an empty window.
 for platform in xvfb offscreen; do
     on() { if [ "$platform" = offscreen ]; then offscreen "$@"; else "$@"; fi; }
+    run "start-up, $platform, against the same title screen in plain widgets" on \
+        "$bench/startup_bench" "${platform}_same_title" "$bench/ondaval_probed" "$bench/baretitle" 15 startup
     run "start-up, $platform, against a window with one line of text" on \
         "$bench/startup_bench" "${platform}_text" "$bench/ondaval_probed" "$bench/barewindow_text" 15 startup
     run "memory, $platform, against eight windows with a line of text" on \
@@ -57,7 +64,7 @@ run "Towers of Hanoi screen" offscreen "$bench/hanoiscreen_bench"
 # One row per figure, with its goal where it has one.
 awk '
 function goal(name) {
-    if (name ~ /^startup_(xvfb|offscreen)_text$/) return "<= 1.10";
+    if (name ~ /^startup_(xvfb|offscreen)_same_title$/) return "<= 1.05";
     if (name ~ /^memory_(xvfb|offscreen)_eight_windows$/) return "<= 1.25";
     if (name == "classroom_30_copies_total_vs_bare_window") return "<= 1.30";
     if (name == "navigation_growth_kib") return "< 1024";

@@ -6,16 +6,57 @@
 //   Form2 Command1(0) 72 120 209 57
 // The end-to-end scripts click the real program's controls at these places,
 // so the layout is written only in the screens' own tables.
+//
+// With "title", it prints the title screen whole instead, for the bare
+// program that the start-up benchmark measures the program against: its
+// window, then each control's kind, place, point size, alignment and caption:
+//   window 692 499 Ondaval. Quenrath.
+//   button 40 408 233 65 12 1 Salir
 #include "application.h"
 #include "formfactory.h"
+#include "screen.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QTextStream>
+
+namespace {
+
+void printTitleScreen(toolkit::Navigator &navigator, QTextStream &out)
+{
+    const auto screen = createForm(toolkit::Form::Form1, navigator);
+    out << "window " << screen->width() << ' ' << screen->height() << ' '
+        << screen->windowTitle() << '\n';
+    for (const QWidget *control :
+         screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QString kind = QStringLiteral("image"), caption;
+        int alignment = 0;
+        if (const auto *label = qobject_cast<const QLabel *>(control)) {
+            kind = QStringLiteral("label");
+            caption = label->text();
+            alignment = int(label->alignment());
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+            kind = QStringLiteral("button");
+            caption = button->text();
+        }
+        const QRect place = control->geometry();
+        out << kind << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' '
+            << place.height() << ' ' << control->font().pointSizeF() << ' ' << alignment << ' '
+            << caption << '\n';
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     Application application(argc, argv);
     toolkit::Navigator navigator(createForm);
     QTextStream out(stdout);
+    if (argc > 1 && QByteArrayView(argv[1]) == "title") {
+        printTitleScreen(navigator, out);
+        return 0;
+    }
     for (int number = 1; number <= 8; ++number) {
         const auto screen = createForm(toolkit::Form(number), navigator);
         for (const QWidget *control :
