@@ -53,6 +53,8 @@ for platform in xvfb offscreen; do
     run "start-up and memory, $platform, against an empty window" on \
         "$bench/startup_bench" "$platform" "$bench/ondaval_probed" "$bench/barewindow"
 done
+run "change of screen, key to first paint, xvfb, against a bare window hidden and another shown" \
+    "$bench/startup_bench" xvfb_eight_windows "$bench/ondaval_probed" "$bench/barewindow_eight" 15 switch
 run "thirty copies on one X server, each through every screen and back, against bare windows" \
     "$top/bench/classroom/classroom.sh" "$bench/ondaval_probed" "$bench/barewindow_text" \
     "$bench/barewindow_eight" 30 3
@@ -67,6 +69,7 @@ function goal(name) {
     if (name ~ /^startup_(xvfb|offscreen)_same_title$/) return "<= 1.05";
     if (name ~ /^memory_(xvfb|offscreen)_eight_windows$/) return "<= 1.25";
     if (name == "classroom_30_copies_total_vs_bare_window") return "<= 1.30";
+    if (name == "change_xvfb_eight_windows") return "<= 1.50";
     if (name == "navigation_growth_kib") return "< 1024";
     if (name == "navigation_stack_late_vs_early") return "= 1.000";
     if (name == "fibonacci20_trapping_vs_unchecked") return "<= 1.10";

@@ -11,6 +11,12 @@
 //                        there is (title, menu, each demonstration and back),
 //                        or show each window of a bare program once, then
 //                        print "peak <VmHWM KiB>" and exit
+// ONDAVAL_PROBE=switch   after that first paint, change screens 101 times
+//                        between the menu and the sum (Return on their
+//                        buttons), or between two windows of a bare program
+//                        (hide one, show the other), then print "change <ns>",
+//                        the median time from the key to the next screen's
+//                        first painted frame, and exit
 // ONDAVAL_PROBE=classroom  the same tour, then back to the title screen; print
 //                        "ready" and go on running, as a student's copy does,
 //                        for its memory to be read from outside
@@ -19,17 +25,27 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
-enum class ProbeMode { Startup, Memory, Classroom };
+enum class ProbeMode { Startup, Memory, Switch, Classroom };
+
+long long nowNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000000000LL + now.tv_nsec;
+}
 
 class Probe : public QObject {
 public:
@@ -55,9 +71,12 @@ private:
     void firstPaintDone()
     {
         if (mode_ == ProbeMode::Startup) {
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            std::printf("painted %lld\n", now.tv_sec * 1000000000LL + now.tv_nsec);
+            std::printf("painted %lld\n", nowNs());
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        if (mode_ == ProbeMode::Switch) {
+            std::printf("change %lld\n", timeChanges());
             std::fflush(stdout);
             std::_Exit(0);
         }
@@ -83,6 +102,57 @@ private:
         std::printf("peak %ld\n", processStatusKiB("VmHWM"));
         std::fflush(stdout);
         std::_Exit(0);
+    }
+
+    // The median of 101 changes of screen, each from the key (or the hide) to
+    // the next window's first paint, which reaches the display before the
+    // paint's own processEvents returns.
+    long long timeChanges()
+    {
+        std::vector<long long> times;
+        if (click(QStringLiteral("Command2"))) {
+            for (int n = 0; n < 101; ++n) {
+                QAbstractButton *button = visibleButton(
+                    n % 2 ? QStringLiteral("Command1(6)") : QStringLiteral("Command1(0)"));
+                if (!button)
+                    return -1;
+                painted_.clear();
+                const long long start = nowNs();
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(button, &press);
+                QCoreApplication::sendEvent(button, &release);
+                waitForPaint();
+                times.push_back(nowNs() - start);
+            }
+        } else {
+            const QList<QWidget *> windows = QApplication::topLevelWidgets();
+            QWidget *shown = nullptr, *other = nullptr;
+            for (QWidget *window : windows)
+                (window->isVisible() ? shown : other) = window;
+            for (int n = 0; n < 101 && shown && other; ++n) {
+                painted_.clear();
+                const long long start = nowNs();
+                shown->hide();
+                other->show();
+                waitForPaint();
+                times.push_back(nowNs() - start);
+                std::swap(shown, other);
+            }
+        }
+        if (times.empty())
+            return -1;
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        return times[times.size() / 2];
+    }
+
+    static QAbstractButton *visibleButton(const QString &name)
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                if (auto *button = window->findChild<QAbstractButton *>(name))
+                    return button;
+        return nullptr;
     }
 
     // Clicks the visible window's button of that name and waits for the
@@ -139,6 +209,8 @@ void installProbe()
         probeMode = ProbeMode::Startup;
     else if (mode == "memory")
         probeMode = ProbeMode::Memory;
+    else if (mode == "switch")
+        probeMode = ProbeMode::Switch;
     else if (mode == "classroom")
         probeMode = ProbeMode::Classroom;
     else

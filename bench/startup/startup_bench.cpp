@@ -6,8 +6,9 @@
 // Each figure is the median of runs that alternate between the two programs,
 // after one warm-up run of each; the ratio is program / bare.
 //
-// Usage: startup_bench LABEL PROGRAM BARE [RUNS] [startup|memory|both]
-// (both by default); the ratios are named startup_LABEL and memory_LABEL.
+// Usage: startup_bench LABEL PROGRAM BARE [RUNS] [startup|memory|both|switch]
+// (both by default); the ratios are named startup_LABEL and memory_LABEL, and
+// change_LABEL for the time a change of screen takes to paint.
 #include "childrun.h"
 #include "median.h"
 
@@ -74,13 +75,24 @@ bool measure(const char *program, const char *bare, const char *mode, const std:
 int main(int argc, char *argv[])
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s LABEL PROGRAM BARE [RUNS] [startup|memory|both]\n",
+        std::fprintf(stderr, "usage: %s LABEL PROGRAM BARE [RUNS] [startup|memory|both|switch]\n",
                      argv[0]);
         return 2;
     }
     const std::string label = argv[1];
     const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 15;
     const std::string figures = argc > 5 ? argv[5] : "both";
+    if (figures == "switch") {
+        Figure change{};
+        if (!measure(argv[2], argv[3], "switch", "change", std::max(1, runs / 3), change)) {
+            std::fprintf(stderr, "startup_bench: a run failed for %s\n", label.c_str());
+            return 1;
+        }
+        std::printf("%s change of screen, key to first paint: program %.0f us, bare %.0f us\n",
+                    label.c_str(), change.program / 1e3, change.bare / 1e3);
+        std::printf("ratios:%s\n", ratio("change_" + label, change.program / change.bare).c_str());
+        return 0;
+    }
     const bool startupWanted = figures != "memory", memoryWanted = figures != "startup";
     Figure startup{}, memory{};
     if ((startupWanted && !measure(argv[2], argv[3], "startup", "painted", runs, startup))
