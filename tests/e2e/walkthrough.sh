@@ -68,15 +68,18 @@ looks_as_left() {
 app_pid=$!
 
 title=$(window_of "Ondaval. Quenrath.") || fail "no title screen"
+settled "$title" || fail "the title screen never stayed in one place"
 shot form1 "$title"
 click_control "$title" Form1 Command2                              # Continuar
 menu=$(window_of "Ondaval. Quenrath." 30 "$title") || fail "the title screen is still up"
+settled "$menu" || fail "the menu never stayed in one place"
 shot form2 "$menu"
 
 for demo in "${demonstrations[@]}"; do
     IFS='|' read -r button caption form <<<"$demo"
     click_control "$menu" Form2 "$button"
     screen=$(window_of "$caption") || fail "no screen \"$caption\""
+    settled "$screen" || fail "\"$caption\" never stayed in one place"
     for _ in 1 2; do click_control "$screen" "$form" HScroll1 right; done
     shot "${form,,}" "$screen"
     click_control "$screen" "$form" "Command1(6)"                   # Regresar

@@ -48,8 +48,10 @@ one_mapped() {
 
 caption="Ondaval. Quenrath."
 title=$(window_of "$caption") || fail "no title screen"
+settled "$title" || fail "the title screen never stayed in one place"
 click_control "$title" Form1 Command2                             # Continuar
 menu=$(window_of "$caption" 30 "$title") || fail "no menu"
+settled "$menu" || fail "the menu never stayed in one place"
 xdotool windowmove "$menu" 40 60
 sleep 0.4
 left=$(window_origin "$menu")
@@ -60,6 +62,7 @@ for round in 1 2 3; do
         IFS='|' read -r button name form <<<"$demo"
         click_control "$menu" Form2 "$button"
         w=$(window_of "$name") || fail "no screen \"$name\" in round $round"
+        settled "$w" || fail "\"$name\" never stayed in one place"
         first_window[$name]=${first_window[$name]:-$w}
         [ "$w" = "${first_window[$name]}" ] ||
             fail "\"$name\" came back as window $w, was ${first_window[$name]}"

@@ -135,6 +135,21 @@ window_origin() {
                              END { print x, y }'
 }
 
+# Waits (up to 10 seconds) until window $1 stays where it is: a window
+# manager places a new window after it is mapped, and the program centres
+# its screens once their frame is known, so a click aimed at once could miss.
+settled() {
+    local before now end=$((SECONDS + 10))
+    before=$(window_origin "$1")
+    while [ "$SECONDS" -lt "$end" ]; do
+        sleep 0.2
+        now=$(window_origin "$1")
+        [ "$now" = "$before" ] && return 0
+        before=$now
+    done
+    return 1
+}
+
 # Reads where the screens' controls stand from the support program $1, which
 # prints them from the screens' own tables: "Form2 Command1(0) 72 120 209 57",
 # left, top, width and height in pixels of the client area.
