@@ -11,7 +11,7 @@
 // program that the start-up benchmark measures the program against: its
 // window, then each control's kind, place, point size, alignment and caption:
 //   window 692 499 Ondaval. Quenrath.
-//   button 40 408 233 65 12 1 Salir
+//   button 40 408 233 65 12 0 Salir
 #include "application.h"
 #include "formfactory.h"
 #include "screen.h"
