@@ -5,6 +5,7 @@
 # folder adds its tests, so every kind sees the same settings.
 find_package(GTest REQUIRED)
 include(GoogleTest)
+find_package(rapidcheck REQUIRED)
 
 # The locales that the tests of the text forms switch to: built once into the
 # build tree by the fixture test below; tests that use them require it.

@@ -27,6 +27,7 @@ test_packages="
 pkg-config
 libgtest-dev
 libbenchmark-dev
+librapidcheck-dev
 locales
 xvfb
 xauth

@@ -6,6 +6,8 @@
 # and reports whether some test failed. The copy is thrown away at the end;
 # the working tree is never touched.
 # Usage: tools/mutate.sh [NUMBER...]   (every mistake when none is given)
+# MUTATE_TESTS=REGEX runs only the tests whose names match, to see what
+# they catch on their own.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -83,7 +85,8 @@ for number in "${selected[@]}"; do
     tried=$((tried + 1))
     if ! cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1; then
         verdict="does not build"
-    elif (cd "$build" && ctest --parallel "$(nproc)" --timeout 300 >"$scratch/ctest.log" 2>&1); then
+    elif (cd "$build" && ctest --parallel "$(nproc)" --timeout 300 -R "${MUTATE_TESTS:-.}" \
+              >"$scratch/ctest.log" 2>&1); then
         verdict="NOT CAUGHT"
     else
         verdict="caught by $(grep -E '^\s+[0-9]+ - ' "$scratch/ctest.log" |

@@ -1,0 +1,629 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Any sequence a student can produce, checked against a model. RapidCheck
+// draws random sequences of clicks, keys, wheel turns, drags, typing and
+// close boxes; after every one the real program (headless) must show what a
+// model of the screens, written here on its own, says it shows: which screen
+// is up, which screens exist, every bar's value and every box's text (read
+// from the widget and as a screen reader reads it), where the focus is, and
+// whether the program has ended. A difference is shrunk to a shortest
+// sequence and printed with the seed that replays it (RC_PARAMS="reproduce=...").
+#include "programfixture.h"
+
+#include "multilinetextbox.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QClipboard>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <rapidcheck.h>
+#include <rapidcheck/state.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+using toolkit::Form;
+
+namespace {
+
+// ---- The screens as the student meets them, from their description alone.
+
+struct BarSpec {
+    const char *name;
+    int minimum, maximum, largeChange;
+};
+
+struct ScreenSpec {
+    std::vector<const char *> tabOrder = {}; // the controls that take the focus, in tab order
+    std::vector<BarSpec> bars = {};
+    std::vector<const char *> boxes = {};
+};
+
+const ScreenSpec &spec(int form)
+{
+    static const std::array<ScreenSpec, 9> screens = {{
+        {},
+        {.tabOrder = {"Command1", "Command2"}},
+        {.tabOrder = {"Command1(0)", "Command1(1)", "Command1(2)", "Command1(3)", "Command1(4)",
+                      "Command1(5)", "Command1(6)"}},
+        {.tabOrder = {"HScroll1", "Text1", "Command1(6)", "Text2"},
+         .bars = {{"HScroll1", 1, 100, 2}},
+         .boxes = {"Text1", "Text2"}},
+        {.tabOrder = {"HScroll1", "Text1", "Command1(6)", "Text2"},
+         .bars = {{"HScroll1", 1, 10, 2}},
+         .boxes = {"Text1", "Text2"}},
+        {.tabOrder = {"Command1(6)", "Text1", "HScroll1", "Text2", "Text3", "HScroll2"},
+         .bars = {{"HScroll1", 1, 5, 2}, {"HScroll2", 1, 5, 1}},
+         .boxes = {"Text1", "Text2", "Text3"}},
+        {.tabOrder = {"Command1(6)", "Text1", "HScroll1", "Text2"},
+         .bars = {{"HScroll1", 1, 15, 2}},
+         .boxes = {"Text1", "Text2"}},
+        {.tabOrder = {"Command1(6)", "Text1", "HScroll1", "Text2"},
+         .bars = {{"HScroll1", 1, 20, 2}},
+         .boxes = {"Text1", "Text2"}},
+        {.tabOrder = {"Command1(6)", "HScroll1", "Text2", "Text1"},
+         .bars = {{"HScroll1", 1, 10, 2}},
+         .boxes = {"Text1", "Text2"}},
+    }};
+    return screens[static_cast<std::size_t>(form)];
+}
+
+const BarSpec *barSpec(int form, const std::string &name)
+{
+    for (const BarSpec &bar : spec(form).bars)
+        if (name == bar.name)
+            return &bar;
+    return nullptr;
+}
+
+bool isBox(int form, const std::string &name)
+{
+    for (const char *box : spec(form).boxes)
+        if (name == box)
+            return true;
+    return false;
+}
+
+bool isButton(const std::string &name) { return name.rfind("Command", 0) == 0; }
+
+// The hanoi box is the one box with several lines.
+bool isMultiLine(int form, const std::string &name) { return form == 8 && name == "Text1"; }
+
+std::string digits(long long value) { return std::to_string(value); }
+
+// Fifteen significant digits, no trailing zeros, the C locale's point (the
+// test runs in the C locale).
+std::string rootText(int number)
+{
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, std::sqrt(double(number)),
+                                   std::chars_format::general, 15).ptr;
+    return std::string(text, end);
+}
+
+std::string moves(int discs, char from, char to, char spare)
+{
+    if (discs == 0)
+        return {};
+    return moves(discs - 1, from, spare, to) + "Mover disco " + digits(discs) + " desde "
+        + from + " hasta " + to + "\r\n" + moves(discs - 1, spare, to, from);
+}
+
+struct ScreenState {
+    bool made = false;
+    std::map<std::string, int> values;
+    std::map<std::string, std::string> texts;
+    std::string focus;
+};
+
+struct Model {
+    std::array<ScreenState, 9> screens;
+    int visible = 1;
+    bool ended = false;
+
+    Model()
+    {
+        screens[1].made = true;
+        screens[1].focus = spec(1).tabOrder.front();
+    }
+
+    ScreenState &shown() { return screens[static_cast<std::size_t>(visible)]; }
+    const ScreenState &shown() const { return screens[static_cast<std::size_t>(visible)]; }
+
+    void show(int form)
+    {
+        visible = form;
+        ScreenState &screen = shown();
+        if (screen.made)
+            return;
+        screen.made = true;
+        screen.focus = spec(form).tabOrder.front();
+        for (const BarSpec &bar : spec(form).bars)
+            screen.values[bar.name] = bar.minimum;
+        for (const char *box : spec(form).boxes)
+            screen.texts[box] = " 1";
+        if (form == 8)
+            screen.texts["Text1"] = "Mover disco 1 desde A hasta C";
+    }
+
+    // A bar moved to `value`: a Change, if the value changed, rewrites the texts.
+    void moveBar(const std::string &name, int value)
+    {
+        ScreenState &screen = shown();
+        const BarSpec &bar = *barSpec(visible, name);
+        value = std::clamp(value, bar.minimum, bar.maximum);
+        if (screen.values[name] == value)
+            return;
+        screen.values[name] = value;
+        const int n = screen.values["HScroll1"];
+        auto &texts = screen.texts;
+        switch (visible) {
+        case 3:
+            texts["Text2"] = digits(n);
+            texts["Text1"] = digits(n * (n + 1) / 2);
+            break;
+        case 4: {
+            long long product = 1;
+            for (int k = 2; k <= n; ++k)
+                product *= k;
+            texts["Text2"] = digits(n);
+            texts["Text1"] = digits(product);
+            break;
+        }
+        case 5: {
+            const int exponent = screen.values["HScroll2"];
+            long long power = 1;
+            for (int k = 0; k < exponent; ++k)
+                power *= n;
+            texts["Text2"] = digits(n);
+            texts["Text3"] = digits(exponent);
+            texts["Text1"] = digits(power);
+            break;
+        }
+        case 6:
+            texts["Text2"] = digits(n);
+            texts["Text1"] = rootText(n);
+            break;
+        case 7: {
+            long long previous = 0, current = 1; // F(1) = 1, F(2) = 1
+            for (int k = 1; k < n; ++k) {
+                const long long next = previous + current;
+                previous = current;
+                current = next;
+            }
+            texts["Text2"] = digits(n);
+            texts["Text1"] = digits(current);
+            break;
+        }
+        case 8:
+            texts["Text2"] = " " + digits(n);
+            texts["Text1"] = moves(n, 'A', 'C', 'B');
+            break;
+        }
+    }
+
+    // A button pressed, by click or key: it takes the focus, then acts.
+    void press(const std::string &button)
+    {
+        shown().focus = button;
+        if (visible == 1)
+            button == "Command1" ? void(ended = true) : show(2);
+        else if (visible == 2)
+            show(button == "Command1(6)" ? 1 : 3 + (button[9] - '0'));
+        else
+            show(2);
+    }
+
+    void closeBox()
+    {
+        if (visible == 1)
+            ended = true;
+        else
+            show(visible == 2 ? 1 : 2);
+    }
+
+    bool focusOnBar() const { return barSpec(visible, shown().focus) != nullptr; }
+    bool focusOnButton() const { return isButton(shown().focus); }
+    bool focusOnBox() const { return isBox(visible, shown().focus); }
+};
+
+// ---- The program under test, and how its state is read.
+
+struct Sut {
+    Program program;
+    std::array<WId, 9> windows{};
+
+    Sut() { windows[1] = program.screen(Form::Form1)->winId(); }
+
+    QWidget *control(int form, const std::string &name) const
+    {
+        return program.control(Form(form), name.c_str());
+    }
+
+    QString text(int form, const std::string &name) const
+    {
+        QWidget *box = control(form, name);
+        if (auto *lines = qobject_cast<toolkit::MultiLineTextBox *>(box))
+            return lines->text();
+        return qobject_cast<QLineEdit *>(box)->text();
+    }
+};
+
+std::string shown(const QString &text) { return text.toStdString(); }
+
+long long actionsChecked = 0;
+
+// Everything the model holds, read from the program as a user meets it.
+void compare(const Model &model, Sut &sut)
+{
+    ++actionsChecked;
+    int visible = 0;
+    for (int form = 1; form <= 8; ++form) {
+        toolkit::Screen *screen = sut.program.screen(Form(form));
+        const ScreenState &expected = model.screens[static_cast<std::size_t>(form)];
+        RC_ASSERT((screen != nullptr) == expected.made);
+        if (!screen)
+            continue;
+        // One native window for the whole run.
+        if (!sut.windows[static_cast<std::size_t>(form)])
+            sut.windows[static_cast<std::size_t>(form)] = screen->winId();
+        RC_ASSERT(screen->winId() == sut.windows[static_cast<std::size_t>(form)]);
+        if (screen->isVisible())
+            visible = visible ? -1 : form;
+        for (const auto &[name, value] : expected.values)
+            RC_ASSERT(qobject_cast<QScrollBar *>(sut.control(form, name))->value() == value);
+        for (const auto &[name, text] : expected.texts) {
+            RC_ASSERT(shown(sut.text(form, name)) == text);
+            if (!isMultiLine(form, name)) {
+                QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(sut.control(form, name));
+                RC_ASSERT(shown(heard->text(QAccessible::Value)) == text);
+            }
+        }
+    }
+    RC_ASSERT(sut.program.navigator.ended() == model.ended);
+    if (model.ended) {
+        RC_ASSERT(visible == 0);
+        return;
+    }
+    RC_ASSERT(visible == model.visible);
+    QWidget *focused = sut.program.screen(Form(model.visible))->focusWidget();
+    const bool hasFocus = focused != nullptr;
+    RC_ASSERT(hasFocus);
+    RC_ASSERT(shown(focused->objectName()) == model.shown().focus);
+}
+
+// ---- What a student does.
+
+using Action = rc::state::Command<Model, Sut>;
+
+// Every action but these needs a program that still runs.
+struct RunningAction : Action {
+    void checkPreconditions(const Model &model) const override { RC_PRE(!model.ended); }
+};
+
+struct ClickButton : RunningAction {
+    std::string button;
+    explicit ClickButton(const Model &model)
+    {
+        std::vector<std::string> buttons;
+        for (const char *name : spec(model.visible).tabOrder)
+            if (isButton(name))
+                buttons.emplace_back(name);
+        button = *rc::gen::elementOf(buttons);
+    }
+    void checkPreconditions(const Model &model) const override
+    {
+        RunningAction::checkPreconditions(model);
+        const auto &order = spec(model.visible).tabOrder;
+        RC_PRE(std::find(order.begin(), order.end(), button) != order.end());
+    }
+    void apply(Model &model) const override { model.press(button); }
+    void run(const Model &model, Sut &sut) const override
+    {
+        QTest::mouseClick(sut.control(model.visible, button), Qt::LeftButton);
+        Model next = model;
+        apply(next);
+        compare(next, sut);
+    }
+    void show(std::ostream &os) const override { os << "click " << button; }
+};
+
+struct CloseBox : RunningAction {
+    explicit CloseBox(const Model &) {}
+    void apply(Model &model) const override { model.closeBox(); }
+    void run(const Model &model, Sut &sut) const override
+    {
+        sut.program.closeBox(Form(model.visible));
+        Model next = model;
+        apply(next);
+        compare(next, sut);
+    }
+    void show(std::ostream &os) const override { os << "close box"; }
+};
+
+// The bars of the visible screen, for the actions that aim at one.
+std::string someBar(const Model &model)
+{
+    std::vector<std::string> bars;
+    for (const BarSpec &bar : spec(model.visible).bars)
+        bars.emplace_back(bar.name);
+    return bars.empty() ? std::string() : *rc::gen::elementOf(bars);
+}
+
+enum class BarPart { LeftArrow, RightArrow, LeftOfThumb, RightOfThumb };
+
+struct ClickBar : RunningAction {
+    std::string bar;
+    BarPart part;
+    explicit ClickBar(const Model &model)
+        : bar(someBar(model))
+        , part(*rc::gen::element(BarPart::LeftArrow, BarPart::RightArrow, BarPart::LeftOfThumb,
+                                 BarPart::RightOfThumb))
+    {
+    }
+    void checkPreconditions(const Model &model) const override
+    {
+        RunningAction::checkPreconditions(model);
+        const BarSpec *found = barSpec(model.visible, bar);
+        const bool onABar = found != nullptr;
+        RC_PRE(onABar);
+        // The trough beside the thumb is there only while the thumb is off that end.
+        const int value = model.shown().values.at(bar);
+        RC_PRE(part != BarPart::LeftOfThumb || value > found->minimum);
+        RC_PRE(part != BarPart::RightOfThumb || value < found->maximum);
+    }
+    void apply(Model &model) const override
+    {
+        const BarSpec &spec = *barSpec(model.visible, bar);
+        const int value = model.shown().values.at(bar);
+        const int steps[] = {-1, 1, -spec.largeChange, spec.largeChange};
+        model.shown().focus = bar;
+        model.moveBar(bar, value + steps[int(part)]);
+    }
+    void run(const Model &model, Sut &sut) const override
+    {
+        const QStyle::SubControl parts[] = {QStyle::SC_ScrollBarSubLine,
+                                            QStyle::SC_ScrollBarAddLine,
+                                            QStyle::SC_ScrollBarSubPage,
+                                            QStyle::SC_ScrollBarAddPage};
+        clickScrollBar(qobject_cast<QScrollBar *>(sut.control(model.visible, bar)),
+                       parts[int(part)]);
+        Model next = model;
+        apply(next);
+        compare(next, sut);
+    }
+    void show(std::ostream &os) const override
+    {
+        const char *names[] = {"left arrow", "right arrow", "trough left of the thumb",
+                               "trough right of the thumb"};
+        os << "click " << bar << " " << names[int(part)];
+    }
+};
+
+// The thumb dragged past either end of the groove and let go there.
+struct DragThumb : RunningAction {
+    std::string bar;
+    bool right;
+    explicit DragThumb(const Model &model) : bar(someBar(model)), right(*rc::gen::arbitrary<bool>()) {}
+    void checkPreconditions(const Model &model) const override
+    {
+        RunningAction::checkPreconditions(model);
+        const bool onABar = barSpec(model.visible, bar) != nullptr;
+        RC_PRE(onABar);
+    }
+    void apply(Model &model) const override
+    {
+        const BarSpec &spec = *barSpec(model.visible, bar);
+        model.shown().focus = bar;
+        model.moveBar(bar, right ? spec.maximum : spec.minimum);
+    }
+    void run(const Model &model, Sut &sut) const override
+    {
+        auto *scrollBar = qobject_cast<QScrollBar *>(sut.control(model.visible, bar));
+        const QPoint from = scrollBarPart(scrollBar, QStyle::SC_ScrollBarSlider).center();
+        const QPoint to(right ? scrollBar->width() + 50 : -50, from.y());
+        QTest::mousePress(scrollBar, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, scrollBar->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(scrollBar, &move);
+        QTest::mouseRelease(scrollBar, Qt::LeftButton, {}, to);
+        Model next = model;
+        apply(next);
+        compare(next, sut);
+    }
+    void show(std::ostream &os) const override
+    {
+        os << "drag " << bar << " thumb past the " << (right ? "right" : "left") << " end";
+    }
+};
+
+// One notch of the wheel over a bar: towards the student moves it right, as
+// far as a click in its trough.
+struct Wheel : RunningAction {
+    std::string bar;
+    bool towards;
+    explicit Wheel(const Model &model) : bar(someBar(model)), towards(*rc::gen::arbitrary<bool>()) {}
+    void checkPreconditions(const Model &model) const override
+    {
+        RunningAction::checkPreconditions(model);
+        const bool onABar = barSpec(model.visible, bar) != nullptr;
+        RC_PRE(onABar);
+    }
+    void apply(Model &model) const override
+    {
+        const BarSpec &spec = *barSpec(model.visible, bar);
+        model.moveBar(bar, model.shown().values.at(bar) + (towards ? 1 : -1) * spec.largeChange);
+    }
+    void run(const Model &model, Sut &sut) const override
+    {
+        auto *scrollBar = qobject_cast<QScrollBar *>(sut.control(model.visible, bar));
+        const QPointF centre = scrollBar->rect().center();
+        QWheelEvent wheel(centre, scrollBar->mapToGlobal(centre), {},
+                          QPoint(0, towards ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scrollBar, &wheel);
+        Model next = model;
+        apply(next);
+        compare(next, sut);
+    }
+    void show(std::ostream &os) const override
+    {
+        os << "wheel on " << bar << (towards ? " towards the student" : " away");
+    }
+};
+
+// A key on the control that has the focus: Tab and Shift+Tab anywhere, the
+// bar's keys on a bar, Return and Space on a button.
+struct PressKey : RunningAction {
+    Qt::Key key;
+    explicit PressKey(const Model &model)
+    {
+        std::vector<Qt::Key> keys = {Qt::Key_Tab, Qt::Key_Backtab};
+        if (model.focusOnBar())
+            keys.insert(keys.end(), {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                                     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End});
+        if (model.focusOnButton())
+            keys.insert(keys.end(), {Qt::Key_Return, Qt::Key_Space});
+        key = *rc::gen::elementOf(keys);
+    }
+    void checkPreconditions(const Model &model) const override
+    {
+        RunningAction::checkPreconditions(model);
+        const bool anywhere = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        const bool buttonKey = key == Qt::Key_Return || key == Qt::Key_Space;
+        RC_PRE(anywhere || (buttonKey ? model.focusOnButton() : model.focusOnBar()));
+    }
+    void apply(Model &model) const override
+    {
+        const std::string focus = model.shown().focus;
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            const auto &order = spec(model.visible).tabOrder;
+            const auto at = std::find(order.begin(), order.end(), focus) - order.begin();
+            const auto count = static_cast<std::ptrdiff_t>(order.size());
+            const auto next = (at + (key == Qt::Key_Tab ? 1 : count - 1)) % count;
+            model.shown().focus = order[static_cast<std::size_t>(next)];
+        } else if (key == Qt::Key_Return || key == Qt::Key_Space) {
+            model.press(focus);
+        } else {
+            const BarSpec &bar = *barSpec(model.visible, focus);
+            const int value = model.shown().values.at(focus);
+            int target = value;
+            switch (key) {
+            case Qt::Key_Left: case Qt::Key_Up: target = value - 1; break;
+            case Qt::Key_Right: case Qt::Key_Down: target = value + 1; break;
+            case Qt::Key_PageUp: target = value - bar.largeChange; break;
+            case Qt::Key_PageDown: target = value + bar.largeChange; break;
+            case Qt::Key_Home: target = bar.minimum; break;
+            default: target = bar.maximum; break;
+            }
+            model.moveBar(focus, target);
+        }
+    }
+    void run(const Model &model, Sut &sut) const override
+    {
+        QWidget *focused = sut.program.screen(Form(model.visible))->focusWidget();
+        const bool hasFocus = focused != nullptr;
+        RC_ASSERT(hasFocus);
+        QTest::keyClick(focused, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        Model next = model;
+        apply(next);
+        compare(next, sut);
+    }
+    void show(std::ostream &os) const override
+    {
+        os << "key " << QKeySequence(key).toString().toStdString();
+    }
+};
+
+// Into the box that has the focus: to its end, then a few characters typed
+// or pasted, or the last one deleted.
+struct EditBox : RunningAction {
+    enum Kind { Type, Paste, Delete } kind;
+    std::string typed;
+    explicit EditBox(const Model &)
+        : kind(*rc::gen::element(Type, Paste, Delete))
+        , typed(*rc::gen::container<std::string>(
+              *rc::gen::inRange<std::size_t>(1, 6),
+              rc::gen::elementOf(std::string("abcxyz0123456789 ,.-"))))
+    {
+    }
+    void checkPreconditions(const Model &model) const override
+    {
+        RunningAction::checkPreconditions(model);
+        RC_PRE(model.focusOnBox());
+    }
+    void apply(Model &model) const override
+    {
+        std::string &text = model.shown().texts[model.shown().focus];
+        if (kind != Delete)
+            text += typed;
+        else if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+            text.resize(text.size() - 2); // a line end is one character to the box
+        else if (!text.empty())
+            text.pop_back();
+    }
+    void run(const Model &model, Sut &sut) const override
+    {
+        QWidget *box = sut.control(model.visible, model.shown().focus);
+        // The end of a box of several lines is Ctrl+End; End ends a line.
+        if (isMultiLine(model.visible, model.shown().focus))
+            QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        else
+            QTest::keyClick(box, Qt::Key_End);
+        if (kind == Type) {
+            QTest::keyClicks(box, QString::fromStdString(typed));
+        } else if (kind == Paste) {
+            QGuiApplication::clipboard()->setText(QString::fromStdString(typed));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(box, Qt::Key_Backspace);
+        }
+        Model next = model;
+        apply(next);
+        compare(next, sut);
+    }
+    void show(std::ostream &os) const override
+    {
+        const char *names[] = {"type", "paste", "delete the last character"};
+        os << names[kind];
+        if (kind != Delete)
+            os << " \"" << typed << "\"";
+    }
+};
+
+} // namespace
+
+class ModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // As many sequences as RC_PARAMS asks for (max_success), each up to
+    // max_size actions; the test command fixes the seed.
+    void everySequenceMatchesTheModel()
+    {
+        const bool held = rc::check("the program shows what the model says", [] {
+            Model model;
+            Sut sut;
+            compare(model, sut);
+            // Navigation twice as often as anything else, so that every
+            // screen is reached often.
+            rc::state::check(model, sut,
+                             rc::state::gen::execOneOfWithArgs<ClickButton, ClickButton, CloseBox,
+                                                               ClickBar, DragThumb, Wheel, PressKey,
+                                                               PressKey, EditBox>());
+        });
+        qInfo("%lld states checked", actionsChecked);
+        QVERIFY2(held, "a sequence differs from the model: its shortest form and the "
+                       "RC_PARAMS that replays it are printed above");
+    }
+};
+
+ONDAVAL_TEST_MAIN(ModelTest)
+#include "model_test.moc"
