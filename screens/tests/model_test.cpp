@@ -259,11 +259,13 @@ struct Sut {
 std::string shown(const QString &text) { return text.toStdString(); }
 
 long long actionsChecked = 0;
+std::array<long long, 9> statesOnScreen{}; // [0]: after the end
 
 // Everything the model holds, read from the program as a user meets it.
 void compare(const Model &model, Sut &sut)
 {
     ++actionsChecked;
+    ++statesOnScreen[static_cast<std::size_t>(model.ended ? 0 : model.visible)];
     int visible = 0;
     for (int form = 1; form <= 8; ++form) {
         toolkit::Screen *screen = sut.program.screen(Form(form));
@@ -310,12 +312,17 @@ struct RunningAction : Action {
 
 struct ClickButton : RunningAction {
     std::string button;
+    // Away from the title and the menu more often than back, so that a
+    // sequence reaches the demonstrations before it ends.
     explicit ClickButton(const Model &model)
     {
-        std::vector<std::string> buttons;
-        for (const char *name : spec(model.visible).tabOrder)
-            if (isButton(name))
-                buttons.emplace_back(name);
+        std::vector<std::string> buttons; // each as often as its weight
+        for (const char *name : spec(model.visible).tabOrder) {
+            if (!isButton(name))
+                continue;
+            const bool back = std::string(name) == "Command1(6)" || std::string(name) == "Command1";
+            buttons.insert(buttons.end(), back && model.visible <= 2 ? 1 : 4, name);
+        }
         button = *rc::gen::elementOf(buttons);
     }
     void checkPreconditions(const Model &model) const override
@@ -336,7 +343,13 @@ struct ClickButton : RunningAction {
 };
 
 struct CloseBox : RunningAction {
-    explicit CloseBox(const Model &) {}
+    bool evenOnTitle; // which ends the program: seldom
+    explicit CloseBox(const Model &) : evenOnTitle(*rc::gen::weightedElement<bool>({{1, true}, {5, false}})) {}
+    void checkPreconditions(const Model &model) const override
+    {
+        RunningAction::checkPreconditions(model);
+        RC_PRE(evenOnTitle || model.visible != 1);
+    }
     void apply(Model &model) const override { model.closeBox(); }
     void run(const Model &model, Sut &sut) const override
     {
@@ -619,7 +632,10 @@ private slots:
                                                                ClickBar, DragThumb, Wheel, PressKey,
                                                                PressKey, EditBox>());
         });
-        qInfo("%lld states checked", actionsChecked);
+        qInfo("%lld states checked; on Form1 to Form8: %lld %lld %lld %lld %lld %lld %lld %lld; "
+              "ended: %lld", actionsChecked, statesOnScreen[1], statesOnScreen[2],
+              statesOnScreen[3], statesOnScreen[4], statesOnScreen[5], statesOnScreen[6],
+              statesOnScreen[7], statesOnScreen[8], statesOnScreen[0]);
         QVERIFY2(held, "a sequence differs from the model: its shortest form and the "
                        "RC_PARAMS that replays it are printed above");
     }
