@@ -284,8 +284,17 @@ void compare(const Model &model, Sut &sut)
         for (const auto &[name, text] : expected.texts) {
             RC_ASSERT(shown(sut.text(form, name)) == text);
             if (!isMultiLine(form, name)) {
+                // As a screen reader reads it: the value, and the text whole
+                // in one run of attributes from its first character.
                 QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(sut.control(form, name));
                 RC_ASSERT(shown(heard->text(QAccessible::Value)) == text);
+                QAccessibleTextInterface *read = heard->textInterface();
+                const int length = read->characterCount();
+                RC_ASSERT(shown(read->text(0, length)) == text);
+                int start = -1, end = -1;
+                read->attributes(0, &start, &end);
+                RC_ASSERT(start == 0);
+                RC_ASSERT(end == length);
             }
         }
     }
