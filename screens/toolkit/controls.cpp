@@ -83,6 +83,10 @@ Controls::Controls(QWidget *screen, const std::vector<ControlRow> &table, const 
     for (const ControlRow &row : table) {
         QWidget *control = create(row, screen, picture);
         const QString name = controlName(row);
+        // A second row of the same name would hide the first control from
+        // every lookup: a mistake in the table, stopped here.
+        if (widgets_.contains(name))
+            qFatal("two controls are named %s", qPrintable(name));
         control->setObjectName(name);
         control->setGeometry(pixels(row.place));
         applyFont(control, row.pointSize);
@@ -122,6 +126,14 @@ Controls::Controls(QWidget *screen, const std::vector<ControlRow> &table, const 
 QWidget *Controls::widget(const QString &name) const
 {
     return widgets_.value(name);
+}
+
+QButtonGroup *Controls::buttonArray(const QString &name) const
+{
+    QButtonGroup *array = buttonArrays_.value(name);
+    if (!array)
+        qFatal("no button array is named %s", qPrintable(name));
+    return array;
 }
 
 void Controls::missing(const QString &name, const char *type) const

@@ -45,7 +45,9 @@ struct ControlRow {
 // with its index in brackets for a member of a control array ("Label1(0)").
 QString controlName(const ControlRow &row);
 
-// The face every font of the screens is drawn in. The screens were laid out
+// The face of every font a screen's table gives a control; a control without
+// a font of its own (a text box, a bar, the menu's buttons) keeps the
+// toolkit's default, as the screens were designed. The screens were laid out
 // in "MS Sans Serif", which Linux does not have: the face Qt falls back to
 // (DejaVu Sans) is too wide for the captions' boxes, and Liberation Sans keeps
 // their widths. The fonts name it directly: asked for a face it lacks, Qt
@@ -74,7 +76,9 @@ public:
         return control;
     }
 
-    QButtonGroup *buttonArray(const QString &name) const { return buttonArrays_.value(name); }
+    // The button array of that name; like get(), a name the table does not
+    // give to an array stops the program with the name.
+    QButtonGroup *buttonArray(const QString &name) const;
 
     // The focusable controls in tab order; the first takes the focus when the
     // screen first shows.
