@@ -159,10 +159,7 @@ private:
     // window it leads to to be painted.
     bool click(const QString &name)
     {
-        QAbstractButton *button = nullptr;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->isVisible() && (button = window->findChild<QAbstractButton *>(name)))
-                break;
+        QAbstractButton *button = visibleButton(name);
         if (!button)
             return false;
         painted_.clear();

@@ -35,20 +35,20 @@ namespace {
 
 // ---- The screens as the student meets them, from their description alone.
 
-struct BarSpec {
+struct BarRange {
     const char *name;
     int minimum, maximum, largeChange;
 };
 
-struct ScreenSpec {
+struct ScreenControls {
     std::vector<const char *> tabOrder = {}; // the controls that take the focus, in tab order
-    std::vector<BarSpec> bars = {};
+    std::vector<BarRange> bars = {};
     std::vector<const char *> boxes = {};
 };
 
-const ScreenSpec &spec(int form)
+const ScreenControls &controlsOf(int form)
 {
-    static const std::array<ScreenSpec, 9> screens = {{
+    static const std::array<ScreenControls, 9> screens = {{
         {},
         {.tabOrder = {"Command1", "Command2"}},
         {.tabOrder = {"Command1(0)", "Command1(1)", "Command1(2)", "Command1(3)", "Command1(4)",
@@ -75,9 +75,9 @@ const ScreenSpec &spec(int form)
     return screens[static_cast<std::size_t>(form)];
 }
 
-const BarSpec *barSpec(int form, const std::string &name)
+const BarRange *barRange(int form, const std::string &name)
 {
-    for (const BarSpec &bar : spec(form).bars)
+    for (const BarRange &bar : controlsOf(form).bars)
         if (name == bar.name)
             return &bar;
     return nullptr;
@@ -85,7 +85,7 @@ const BarSpec *barSpec(int form, const std::string &name)
 
 bool isBox(int form, const std::string &name)
 {
-    for (const char *box : spec(form).boxes)
+    for (const char *box : controlsOf(form).boxes)
         if (name == box)
             return true;
     return false;
@@ -131,7 +131,7 @@ struct Model {
     Model()
     {
         screens[1].made = true;
-        screens[1].focus = spec(1).tabOrder.front();
+        screens[1].focus = controlsOf(1).tabOrder.front();
     }
 
     ScreenState &shown() { return screens[static_cast<std::size_t>(visible)]; }
@@ -144,10 +144,10 @@ struct Model {
         if (screen.made)
             return;
         screen.made = true;
-        screen.focus = spec(form).tabOrder.front();
-        for (const BarSpec &bar : spec(form).bars)
+        screen.focus = controlsOf(form).tabOrder.front();
+        for (const BarRange &bar : controlsOf(form).bars)
             screen.values[bar.name] = bar.minimum;
-        for (const char *box : spec(form).boxes)
+        for (const char *box : controlsOf(form).boxes)
             screen.texts[box] = " 1";
         if (form == 8)
             screen.texts["Text1"] = "Mover disco 1 desde A hasta C";
@@ -157,7 +157,7 @@ struct Model {
     void moveBar(const std::string &name, int value)
     {
         ScreenState &screen = shown();
-        const BarSpec &bar = *barSpec(visible, name);
+        const BarRange &bar = *barRange(visible, name);
         value = std::clamp(value, bar.minimum, bar.maximum);
         if (screen.values[name] == value)
             return;
@@ -229,7 +229,7 @@ struct Model {
             show(visible == 2 ? 1 : 2);
     }
 
-    bool focusOnBar() const { return barSpec(visible, shown().focus) != nullptr; }
+    bool focusOnBar() const { return barRange(visible, shown().focus) != nullptr; }
     bool focusOnButton() const { return isButton(shown().focus); }
     bool focusOnBox() const { return isBox(visible, shown().focus); }
 };
@@ -314,9 +314,19 @@ void compare(const Model &model, Sut &sut)
 
 using Action = rc::state::Command<Model, Sut>;
 
-// Every action but these needs a program that still runs.
+// Every action needs a program that still runs. Each does what the student
+// does to the program (act), then the program must show what the model shows
+// after the same step.
 struct RunningAction : Action {
     void checkPreconditions(const Model &model) const override { RC_PRE(!model.ended); }
+    void run(const Model &model, Sut &sut) const override
+    {
+        act(model, sut);
+        Model next = model;
+        apply(next);
+        compare(next, sut);
+    }
+    virtual void act(const Model &model, Sut &sut) const = 0;
 };
 
 struct ClickButton : RunningAction {
@@ -326,7 +336,7 @@ struct ClickButton : RunningAction {
     explicit ClickButton(const Model &model)
     {
         std::vector<std::string> buttons; // each as often as its weight
-        for (const char *name : spec(model.visible).tabOrder) {
+        for (const char *name : controlsOf(model.visible).tabOrder) {
             if (!isButton(name))
                 continue;
             const bool back = std::string(name) == "Command1(6)" || std::string(name) == "Command1";
@@ -337,16 +347,13 @@ struct ClickButton : RunningAction {
     void checkPreconditions(const Model &model) const override
     {
         RunningAction::checkPreconditions(model);
-        const auto &order = spec(model.visible).tabOrder;
+        const auto &order = controlsOf(model.visible).tabOrder;
         RC_PRE(std::find(order.begin(), order.end(), button) != order.end());
     }
     void apply(Model &model) const override { model.press(button); }
-    void run(const Model &model, Sut &sut) const override
+    void act(const Model &model, Sut &sut) const override
     {
         QTest::mouseClick(sut.control(model.visible, button), Qt::LeftButton);
-        Model next = model;
-        apply(next);
-        compare(next, sut);
     }
     void show(std::ostream &os) const override { os << "click " << button; }
 };
@@ -360,12 +367,9 @@ struct CloseBox : RunningAction {
         RC_PRE(evenOnTitle || model.visible != 1);
     }
     void apply(Model &model) const override { model.closeBox(); }
-    void run(const Model &model, Sut &sut) const override
+    void act(const Model &model, Sut &sut) const override
     {
         sut.program.closeBox(Form(model.visible));
-        Model next = model;
-        apply(next);
-        compare(next, sut);
     }
     void show(std::ostream &os) const override { os << "close box"; }
 };
@@ -374,52 +378,61 @@ struct CloseBox : RunningAction {
 std::string someBar(const Model &model)
 {
     std::vector<std::string> bars;
-    for (const BarSpec &bar : spec(model.visible).bars)
+    for (const BarRange &bar : controlsOf(model.visible).bars)
         bars.emplace_back(bar.name);
     return bars.empty() ? std::string() : *rc::gen::elementOf(bars);
 }
 
+// An action on one bar of the visible screen, chosen at random.
+struct BarAction : RunningAction {
+    std::string bar;
+    explicit BarAction(const Model &model) : bar(someBar(model)) {}
+    void checkPreconditions(const Model &model) const override
+    {
+        RunningAction::checkPreconditions(model);
+        const bool onABar = barRange(model.visible, bar) != nullptr;
+        RC_PRE(onABar);
+    }
+    QScrollBar *scrollBar(const Model &model, const Sut &sut) const
+    {
+        return qobject_cast<QScrollBar *>(sut.control(model.visible, bar));
+    }
+};
+
 enum class BarPart { LeftArrow, RightArrow, LeftOfThumb, RightOfThumb };
 
-struct ClickBar : RunningAction {
-    std::string bar;
+struct ClickBar : BarAction {
     BarPart part;
     explicit ClickBar(const Model &model)
-        : bar(someBar(model))
+        : BarAction(model)
         , part(*rc::gen::element(BarPart::LeftArrow, BarPart::RightArrow, BarPart::LeftOfThumb,
                                  BarPart::RightOfThumb))
     {
     }
     void checkPreconditions(const Model &model) const override
     {
-        RunningAction::checkPreconditions(model);
-        const BarSpec *found = barSpec(model.visible, bar);
-        const bool onABar = found != nullptr;
-        RC_PRE(onABar);
+        BarAction::checkPreconditions(model);
         // The trough beside the thumb is there only while the thumb is off that end.
+        const BarRange &range = *barRange(model.visible, bar);
         const int value = model.shown().values.at(bar);
-        RC_PRE(part != BarPart::LeftOfThumb || value > found->minimum);
-        RC_PRE(part != BarPart::RightOfThumb || value < found->maximum);
+        RC_PRE(part != BarPart::LeftOfThumb || value > range.minimum);
+        RC_PRE(part != BarPart::RightOfThumb || value < range.maximum);
     }
     void apply(Model &model) const override
     {
-        const BarSpec &spec = *barSpec(model.visible, bar);
+        const BarRange &range = *barRange(model.visible, bar);
         const int value = model.shown().values.at(bar);
-        const int steps[] = {-1, 1, -spec.largeChange, spec.largeChange};
+        const int steps[] = {-1, 1, -range.largeChange, range.largeChange};
         model.shown().focus = bar;
         model.moveBar(bar, value + steps[int(part)]);
     }
-    void run(const Model &model, Sut &sut) const override
+    void act(const Model &model, Sut &sut) const override
     {
         const QStyle::SubControl parts[] = {QStyle::SC_ScrollBarSubLine,
                                             QStyle::SC_ScrollBarAddLine,
                                             QStyle::SC_ScrollBarSubPage,
                                             QStyle::SC_ScrollBarAddPage};
-        clickScrollBar(qobject_cast<QScrollBar *>(sut.control(model.visible, bar)),
-                       parts[int(part)]);
-        Model next = model;
-        apply(next);
-        compare(next, sut);
+        clickScrollBar(scrollBar(model, sut), parts[int(part)]);
     }
     void show(std::ostream &os) const override
     {
@@ -430,25 +443,18 @@ struct ClickBar : RunningAction {
 };
 
 // The thumb dragged past either end of the groove and let go there.
-struct DragThumb : RunningAction {
-    std::string bar;
+struct DragThumb : BarAction {
     bool right;
-    explicit DragThumb(const Model &model) : bar(someBar(model)), right(*rc::gen::arbitrary<bool>()) {}
-    void checkPreconditions(const Model &model) const override
-    {
-        RunningAction::checkPreconditions(model);
-        const bool onABar = barSpec(model.visible, bar) != nullptr;
-        RC_PRE(onABar);
-    }
+    explicit DragThumb(const Model &model) : BarAction(model), right(*rc::gen::arbitrary<bool>()) {}
     void apply(Model &model) const override
     {
-        const BarSpec &spec = *barSpec(model.visible, bar);
+        const BarRange &range = *barRange(model.visible, bar);
         model.shown().focus = bar;
-        model.moveBar(bar, right ? spec.maximum : spec.minimum);
+        model.moveBar(bar, right ? range.maximum : range.minimum);
     }
-    void run(const Model &model, Sut &sut) const override
+    void act(const Model &model, Sut &sut) const override
     {
-        auto *scrollBar = qobject_cast<QScrollBar *>(sut.control(model.visible, bar));
+        QScrollBar *scrollBar = BarAction::scrollBar(model, sut);
         const QPoint from = scrollBarPart(scrollBar, QStyle::SC_ScrollBarSlider).center();
         const QPoint to(right ? scrollBar->width() + 50 : -50, from.y());
         QTest::mousePress(scrollBar, Qt::LeftButton, {}, from);
@@ -456,9 +462,6 @@ struct DragThumb : RunningAction {
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(scrollBar, &move);
         QTest::mouseRelease(scrollBar, Qt::LeftButton, {}, to);
-        Model next = model;
-        apply(next);
-        compare(next, sut);
     }
     void show(std::ostream &os) const override
     {
@@ -468,32 +471,22 @@ struct DragThumb : RunningAction {
 
 // One notch of the wheel over a bar: towards the student moves it right, as
 // far as a click in its trough.
-struct Wheel : RunningAction {
-    std::string bar;
+struct Wheel : BarAction {
     bool towards;
-    explicit Wheel(const Model &model) : bar(someBar(model)), towards(*rc::gen::arbitrary<bool>()) {}
-    void checkPreconditions(const Model &model) const override
-    {
-        RunningAction::checkPreconditions(model);
-        const bool onABar = barSpec(model.visible, bar) != nullptr;
-        RC_PRE(onABar);
-    }
+    explicit Wheel(const Model &model) : BarAction(model), towards(*rc::gen::arbitrary<bool>()) {}
     void apply(Model &model) const override
     {
-        const BarSpec &spec = *barSpec(model.visible, bar);
-        model.moveBar(bar, model.shown().values.at(bar) + (towards ? 1 : -1) * spec.largeChange);
+        const BarRange &range = *barRange(model.visible, bar);
+        model.moveBar(bar, model.shown().values.at(bar) + (towards ? 1 : -1) * range.largeChange);
     }
-    void run(const Model &model, Sut &sut) const override
+    void act(const Model &model, Sut &sut) const override
     {
-        auto *scrollBar = qobject_cast<QScrollBar *>(sut.control(model.visible, bar));
+        QScrollBar *scrollBar = BarAction::scrollBar(model, sut);
         const QPointF centre = scrollBar->rect().center();
         QWheelEvent wheel(centre, scrollBar->mapToGlobal(centre), {},
                           QPoint(0, towards ? -120 : 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(scrollBar, &wheel);
-        Model next = model;
-        apply(next);
-        compare(next, sut);
     }
     void show(std::ostream &os) const override
     {
@@ -526,7 +519,7 @@ struct PressKey : RunningAction {
     {
         const std::string focus = model.shown().focus;
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            const auto &order = spec(model.visible).tabOrder;
+            const auto &order = controlsOf(model.visible).tabOrder;
             const auto at = std::find(order.begin(), order.end(), focus) - order.begin();
             const auto count = static_cast<std::ptrdiff_t>(order.size());
             const auto next = (at + (key == Qt::Key_Tab ? 1 : count - 1)) % count;
@@ -534,7 +527,7 @@ struct PressKey : RunningAction {
         } else if (key == Qt::Key_Return || key == Qt::Key_Space) {
             model.press(focus);
         } else {
-            const BarSpec &bar = *barSpec(model.visible, focus);
+            const BarRange &bar = *barRange(model.visible, focus);
             const int value = model.shown().values.at(focus);
             int target = value;
             switch (key) {
@@ -548,15 +541,12 @@ struct PressKey : RunningAction {
             model.moveBar(focus, target);
         }
     }
-    void run(const Model &model, Sut &sut) const override
+    void act(const Model &model, Sut &sut) const override
     {
         QWidget *focused = sut.program.screen(Form(model.visible))->focusWidget();
         const bool hasFocus = focused != nullptr;
         RC_ASSERT(hasFocus);
         QTest::keyClick(focused, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-        Model next = model;
-        apply(next);
-        compare(next, sut);
     }
     void show(std::ostream &os) const override
     {
@@ -591,7 +581,7 @@ struct EditBox : RunningAction {
         else if (!text.empty())
             text.pop_back();
     }
-    void run(const Model &model, Sut &sut) const override
+    void act(const Model &model, Sut &sut) const override
     {
         QWidget *box = sut.control(model.visible, model.shown().focus);
         // The end of a box of several lines is Ctrl+End; End ends a line.
@@ -607,9 +597,6 @@ struct EditBox : RunningAction {
         } else {
             QTest::keyClick(box, Qt::Key_Backspace);
         }
-        Model next = model;
-        apply(next);
-        compare(next, sut);
     }
     void show(std::ostream &os) const override
     {
