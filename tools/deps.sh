@@ -28,10 +28,12 @@ pkg-config
 libgtest-dev
 libbenchmark-dev
 librapidcheck-dev
+libatspi2.0-dev
 locales
 xvfb
 xauth
 xdotool
+xclip
 x11-utils
 openbox
 weston

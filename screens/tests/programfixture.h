@@ -12,12 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWindow>
 
 #include "application.h"
+#include "scrollbarpart.h"
 
 // The real program's screens and navigation, started on the title screen.
 // A request for a screen or control that is not there, or not of the type
@@ -112,25 +111,6 @@ private:
         return found;
     }
 };
-
-// The style's own rectangle for a part of a scroll bar (arrow, trough, thumb).
-inline QRect scrollBarPart(QScrollBar *bar, QStyle::SubControl part)
-{
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    if (bar->orientation() == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    option.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-}
 
 inline void clickScrollBar(QScrollBar *bar, QStyle::SubControl part)
 {

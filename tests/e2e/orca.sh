@@ -44,11 +44,7 @@ sed -e 's|^# *AudioOutputMethod .*|AudioOutputMethod "alsa"|' \
     -e 's|^# *AudioALSADevice .*|AudioALSADevice "null"|' \
     /etc/speech-dispatcher/speechd.conf >"$work/config/speech-dispatcher/speechd.conf"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-# The session bus with its socket in the runtime folder, not in /tmp, where
-# a bus ended with the session's process namespace would leave it.
-sed -e "s|<listen>.*</listen>|<listen>unix:dir=$XDG_RUNTIME_DIR</listen>|" \
-    -e 's|<includedir>session.d</includedir>|<includedir>/usr/share/dbus-1/session.d</includedir>|' \
-    /usr/share/dbus-1/session.conf >"$work/session-bus.conf"
+session_bus_config "$work/session-bus.conf"
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_xvfb
 unset DBUS_SESSION_BUS_ADDRESS
@@ -139,10 +135,7 @@ ends_within "$orca_pid" 100 || echo "Orca did not end" >>"$WORK/missing"
 SESSION
 # Orca lets one instance run per user and finds the others with pgrep: the
 # session gets a process namespace of its own, where the user's own Orca or
-# another test's is not seen and everything it started ends with it. Root
-# makes one directly, any other user inside a user namespace of their own.
-own_processes=(unshare --pid --fork --mount-proc)
-[ "$(id -u)" -eq 0 ] || own_processes=(unshare --user --map-root-user --pid --fork --mount-proc)
+# another test's is not seen.
 "${own_processes[@]}" true 2>/dev/null ||
     fail "no process namespace of its own (${own_processes[*]}): Orca would meet another"
 LOCPATH=$locales LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 \

@@ -206,3 +206,18 @@ demonstrations=(
     "Command1(4)|Serie de Fibonacci. Quenrath.|Form7"
     "Command1(5)|Torres de Hanoi. Quenrath.|Form8"
 )
+
+# Writes to $1 a session bus configuration, Debian's, with its socket in the
+# runtime folder $XDG_RUNTIME_DIR rather than in /tmp, where a bus ended with
+# its session's process namespace would leave it.
+session_bus_config() {
+    sed -e "s|<listen>.*</listen>|<listen>unix:dir=$XDG_RUNTIME_DIR</listen>|" \
+        -e 's|<includedir>session.d</includedir>|<includedir>/usr/share/dbus-1/session.d</includedir>|' \
+        /usr/share/dbus-1/session.conf >"$1"
+}
+
+# A command line that runs a command in a process namespace of its own, where
+# everything it starts ends with it and no process outside is seen: root
+# makes one directly, any other user inside a user namespace of their own.
+own_processes=(unshare --pid --fork --mount-proc)
+[ "$(id -u)" -eq 0 ] || own_processes=(unshare --user --map-root-user --pid --fork --mount-proc)

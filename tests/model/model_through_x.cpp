@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Any sequence a student can produce, through the real X server: the same
+// model and random actions as the in-process test, with each action sent as
+// the mouse and keyboard send it (xdotool) to the real program under a window
+// manager, and each state read as the window system and a screen reader show
+// it. Run inside a session that has the X server, the manager and the
+// accessibility bus (tests/e2e/modelx.sh). RC_PARAMS sets the seed and the
+// number of sequences; a difference is shrunk and printed with the
+// RC_PARAMS that replays it.
+// Usage: model_through_x PROGRAM PLACES_FILE PATIENCE_SECONDS
+#include "xprogram.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// The places as controlplaces prints them: "Form2 Command1(0) 72 120 209 57".
+model::ScreenPlaces readPlaces(const char *file)
+{
+    model::ScreenPlaces places;
+    std::ifstream lines(file);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string form;
+        model::Place place;
+        if (words >> form >> place.name >> place.x >> place.y >> place.width >> place.height
+            && form.size() == 5 && form.rfind("Form", 0) == 0)
+            places.at(std::size_t(form[4] - '0')).push_back(place);
+    }
+    return places;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // On the same X server as the program, so with the same style: the
+    // same geometry for a bar's parts.
+    QApplication application(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s PROGRAM PLACES_FILE PATIENCE_SECONDS\n", argv[0]);
+        return 2;
+    }
+    const std::string program = argv[1];
+    const model::ScreenPlaces places = readPlaces(argv[2]);
+    const std::chrono::seconds patience(std::atoi(argv[3]));
+    model::SequenceCounts counts;
+    // The program runs in Spanish: the root shows a comma.
+    const bool held = model::everySequenceMatches(
+        [&] { return std::make_unique<model::XProgram>(program, places, patience); }, ',', counts);
+    const auto &on = counts.onScreen;
+    std::printf("%lld states checked through X; on Form1 to Form8: %lld %lld %lld %lld %lld %lld "
+                "%lld %lld; ended: %lld\n", counts.states, on[1], on[2], on[3], on[4], on[5],
+                on[6], on[7], on[8], on[0]);
+    return held ? 0 : 1;
+}
