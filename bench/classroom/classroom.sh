@@ -48,7 +48,9 @@ classroom() {
             sleep 0.1
         done
     done
-    sleep 0.5
+    # At rest, as a student's copy is between two clicks: longer than a
+    # hidden screen keeps its image.
+    sleep 3
     for n in "${pids[@]}"; do sum=$((sum + $(pss "$n"))); done
     server_after=$(pss "$xvfb_pid")
     echo "$((sum / copies)) $(((server_after - server_before) / copies))" \

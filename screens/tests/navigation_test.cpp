@@ -5,7 +5,9 @@
 
 #include "form2.h"
 
+#include <QBackingStore>
 #include <QButtonGroup>
+#include <QScreen>
 
 #include <map>
 
@@ -123,6 +125,30 @@ private slots:
                 program.click(Form::Form2, "Command1(6)");
         }
         QCOMPARE(firstWindow.size(), std::size_t(8));
+    }
+
+    // A screen hidden for a while gives its window image back but keeps its
+    // window, and shown again it shows the same pixels; hidden only a moment,
+    // it still has its image.
+    void aScreenHiddenAWhileGivesBackItsImage()
+    {
+        Program program;
+        program.open(Form::Form3);
+        toolkit::Screen *sum = program.screen(Form::Form3);
+        // The focus where the click that leaves will put it.
+        program.control(Form::Form3, "Command1(6)")->setFocus(Qt::TabFocusReason);
+        QVERIFY(QTest::qWaitForWindowExposed(sum));
+        const WId window = sum->winId();
+        const auto pixels = [sum] { return sum->screen()->grabWindow(sum->winId()).toImage(); };
+        QImage before;
+        QTRY_VERIFY((before = pixels(), !before.isNull()));
+        program.click(Form::Form3, "Command1(6)");
+        QCOMPARE(sum->backingStore()->size(), sum->size());
+        QTRY_COMPARE_WITH_TIMEOUT(sum->backingStore()->size(), QSize(0, 0), 10000);
+        program.click(Form::Form2, "Command1(0)");
+        QVERIFY(QTest::qWaitForWindowExposed(sum));
+        QCOMPARE(sum->winId(), window);
+        QTRY_COMPARE(pixels(), before);
     }
 
     // A screen left and opened again has its bar, its texts and its focus as

@@ -6,7 +6,6 @@
 #include "errorreport.h"
 #include "screen.h"
 
-#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,18 +29,6 @@ void centreOnDisplay(QWidget &window)
     window.move(area.topLeft());
 }
 
-// A hidden screen keeps its native window (the same id on every visit) but
-// not its pixels: the window's image goes back to the system and is made and
-// painted afresh when the screen is next shown. Thirty copies of the program
-// on one classroom server would otherwise each hold seven screens' images
-// that nobody sees. An empty size, not an invalid one, which the X backing
-// store would read as 65535 by 65535.
-void releasePixels(QWidget &window)
-{
-    if (QBackingStore *store = window.backingStore())
-        store->resize(QSize(0, 0));
-}
-
 } // namespace
 
 Navigator::Navigator(Factory factory)
@@ -60,10 +47,8 @@ void Navigator::show(Form form)
 {
     if (ended_)
         return;
-    if (visible_) {
+    if (visible_)
         visible_->hide();
-        releasePixels(*visible_);
-    }
     std::unique_ptr<Screen> &slotted = screens_[slot(form)];
     const bool created = !slotted;
     if (created) {

@@ -6,10 +6,32 @@
 #include "errorreport.h"
 #include "picture.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QIcon>
 
 namespace toolkit {
+
+namespace {
+
+// A hidden screen keeps its native window (the same id on every visit) but,
+// once it has stayed hidden a while, not its pixels: the window's image goes
+// back to the system and is made and painted afresh on the next show. Thirty
+// copies of the program on one classroom server would otherwise each hold
+// seven screens' images that nobody sees. The while keeps a student who goes
+// back and forth between the menu and a screen from paying for a new image
+// at every change.
+constexpr int imageKeptAfterHideMs = 2000;
+
+// An empty size, not an invalid one, which the X backing store would read as
+// 65535 by 65535.
+void releasePixels(QWidget &window)
+{
+    if (QBackingStore *store = window.backingStore())
+        store->resize(QSize(0, 0));
+}
+
+} // namespace
 
 Screen::Screen(Navigator &navigator, const QString &caption,
                const std::vector<ControlRow> &table, Qt::WindowFlags flags)
@@ -18,6 +40,12 @@ Screen::Screen(Navigator &navigator, const QString &caption,
     setWindowTitle(caption);
     setWindowIcon(programIcon());
     resize(clientSize());
+    imageRelease_.setSingleShot(true);
+    imageRelease_.setInterval(imageKeptAfterHideMs);
+    connect(&imageRelease_, &QTimer::timeout, this, [this] {
+        if (!isVisible())
+            releasePixels(*this);
+    });
 }
 
 void Screen::focusFirstControl()
@@ -31,6 +59,20 @@ void Screen::closeEvent(QCloseEvent *event)
     // The window is never destroyed by a close: Unload decides where to go.
     event->ignore();
     runHandler([this] { unload(); });
+}
+
+void Screen::hideEvent(QHideEvent *event)
+{
+    // Hidden by the program, not minimised by the student.
+    if (!event->spontaneous())
+        imageRelease_.start();
+    QWidget::hideEvent(event);
+}
+
+void Screen::showEvent(QShowEvent *event)
+{
+    imageRelease_.stop();
+    QWidget::showEvent(event);
 }
 
 } // namespace toolkit

@@ -7,6 +7,7 @@
 #include "errorreport.h"
 
 #include <QIcon>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -37,6 +38,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     Navigator &navigator() const { return navigator_; }
 
@@ -52,6 +55,7 @@ protected:
 private:
     Navigator &navigator_;
     Controls controls_;
+    QTimer imageRelease_; // runs while the screen is hidden
 };
 
 } // namespace toolkit

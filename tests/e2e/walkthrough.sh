@@ -85,7 +85,11 @@ for demo in "${demonstrations[@]}"; do
     click_control "$screen" "$form" "Command1(6)"                   # Regresar
     shown_again "$menu" || fail "the menu did not come back as its own window after $caption"
     [ "$(window_of "Ondaval. Quenrath.")" = "$menu" ] || fail "another window than the menu after $caption"
-    # Shown again, the same window shows what it showed when it was left.
+    # Shown again, the same window shows what it showed when it was left:
+    # at once, and, every other screen, after long enough on the menu for
+    # the hidden screen to have given back its image and to paint it anew.
+    visit=$((${visit:-0} + 1))
+    [ $((visit % 2)) -eq 1 ] || sleep 2.5
     click_control "$menu" Form2 "$button"
     shown_again "$screen" || fail "\"$caption\" did not come back as its own window"
     looks_as_left "$form" "$screen" || fail "\"$caption\" does not show again what it showed"
