@@ -11,7 +11,7 @@ namespace calc {
 std::string MoveLine(Int16 disc, const std::string &origin, const std::string &destination)
 {
     std::string line = "Mover disco ";
-    line += PlainDigits(disc);
+    line += PlainNumberText(disc); // the plain digits of the disc
     line += " desde ";
     line += origin;
     line += " hasta ";

@@ -58,9 +58,4 @@ std::string PlainNumberText(double value, std::string_view decimalSeparator)
     return text;
 }
 
-std::string PlainDigits(Int16 value)
-{
-    return PlainNumberText(value);
-}
-
 } // namespace calc

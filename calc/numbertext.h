@@ -28,9 +28,6 @@ std::string PlainNumberText(Int32 value);
 // exponent form ("1e+15").
 std::string PlainNumberText(double value, std::string_view decimalSeparator);
 
-// The disc number inside a move line: the same text as PlainNumberText.
-std::string PlainDigits(Int16 value);
-
 // Carriage return, line feed.
 inline constexpr std::string_view LineEnd = "\r\n";
 

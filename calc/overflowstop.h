@@ -13,11 +13,10 @@ namespace calc {
 // error 6 (arithmetic overflow) before it ends.
 class OverflowStop : public std::overflow_error {
 public:
-    static constexpr int errorNumber = 6;
-
     OverflowStop();
 
-    int number() const noexcept { return errorNumber; }
+    // The number the report gives the error: 6, arithmetic overflow.
+    int number() const noexcept { return 6; }
 };
 
 // Kept out of line so that the trapping operations inline to a compare and a

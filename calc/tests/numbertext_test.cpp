@@ -48,7 +48,6 @@ TEST_P(IntegerText, MatchesExpectedForms)
         const auto value16 = static_cast<Int16>(c.value);
         EXPECT_EQ(PaddedNumberText(value16), c.padded);
         EXPECT_EQ(PlainNumberText(value16), c.plain);
-        EXPECT_EQ(PlainDigits(value16), c.plain);
     }
 }
 

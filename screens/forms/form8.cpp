@@ -6,7 +6,6 @@
 #include "hanoi.h"
 #include "multilinetextbox.h"
 #include "numbertext.h"
-#include "textboxmovetext.h"
 
 using namespace toolkit;
 
@@ -37,9 +36,11 @@ Form8::Form8(Navigator &navigator)
 
 void Form8::load()
 {
-    setText(QStringLiteral("Text2"), calc::PaddedNumberText(1));
-    TextBoxMoveText moves(*controls().get<MultiLineTextBox>(QStringLiteral("Text1")));
-    moves.replace(moves.read() + "Mover disco 1 desde A hasta C");
+    DemonstrationScreen::load(); // " 1" in the disc-count box
+    // The first move for one disc: the list's one line, without its line end.
+    std::string first = calc::MoveLine(1, "A", "C");
+    first.resize(first.size() - calc::LineEnd.size());
+    controls().get<MultiLineTextBox>(QStringLiteral("Text1"))->setText(QString::fromStdString(first));
 }
 
 void Form8::change()
