@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "formfactory.h"
+#include "screenlist.h"
 #include "form8.h"
 #include "hanoi.h"
 #include "multilinetextbox.h"
@@ -26,9 +26,9 @@ toolkit::Navigator *navigator = nullptr;
 
 Form8 &hanoiScreen()
 {
-    if (!navigator->screen(toolkit::Form::Form8))
-        navigator->show(toolkit::Form::Form8);
-    return *static_cast<Form8 *>(navigator->screen(toolkit::Form::Form8));
+    if (!navigator->screen(Form::Form8))
+        navigator->show(Form::Form8);
+    return *static_cast<Form8 *>(navigator->screen(Form::Form8));
 }
 
 toolkit::MultiLineTextBox &moveBox()
@@ -79,7 +79,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    toolkit::Navigator screens(createForm);
+    toolkit::Navigator screens(makeScreen, firstScreen);
     navigator = &screens;
     return runWithRatios(argc, argv,
                          {{"hanoi10_change_vs_one_set_plain_text", "BM_HanoiScreenChange",

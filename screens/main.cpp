@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "application.h"
-#include "formfactory.h"
 #include "navigator.h"
+#include "screenlist.h"
 
 int main(int argc, char *argv[])
 {
     Application application(argc, argv);
-    toolkit::Navigator navigator(createForm);
+    toolkit::Navigator navigator(makeScreen, firstScreen);
     return application.run(navigator);
 }

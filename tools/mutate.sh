@@ -13,7 +13,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 
 # file | text as it stands | the mistake | what a student or teacher would see
 mistakes=(
-"screens/toolkit/errorreport.cpp|Desbordamiento.|Desbordamiento|the overflow message changed"
+"screens/program/errorwording.cpp|Desbordamiento.|Desbordamiento|the overflow message changed"
 "screens/toolkit/errorreport.cpp|QCoreApplication::applicationName(),|QStringLiteral(\"Error\"),|the error box's title changed"
 "screens/toolkit/errorreport.h|errorExitStatus = 1;|errorExitStatus = 2;|the error exit status is 2"
 "screens/toolkit/errorreport.cpp|if (!reporting) {|if (true) {|a second error shows a second box"
@@ -34,8 +34,8 @@ mistakes=(
     setInvertedControls(false);|the wheel turned round"
 "screens/toolkit/navigator.cpp|        visible_->hide();|        { visible_->hide(); visible_->setParent(nullptr, visible_->windowFlags()); }|each visit a new native window"
 "screens/toolkit/controls.cpp|        box->setMaxLength(std::numeric_limits<int>::max());||text boxes stop at 32767 characters"
-"screens/application.cpp|        qputenv(\"QT_QPA_PLATFORM\", \"xcb\");|        ;|native Wayland where Qt's plugin is installed"
-"screens/application.cpp|    if (!toolkit::runHandler([&] { navigator.start(); }))
+"screens/program/application.cpp|        qputenv(\"QT_QPA_PLATFORM\", \"xcb\");|        ;|native Wayland where Qt's plugin is installed"
+"screens/program/application.cpp|    if (!toolkit::runHandler([&] { navigator.start(); }))
         return toolkit::errorExitStatus;|    toolkit::runHandler([&] { navigator.start(); });|an error at start leaves the program running"
 "screens/toolkit/scrollbar.cpp|    triggerAction(action);|    triggerAction(action);
     emit valueChanged(value());|a key raises a second Change"

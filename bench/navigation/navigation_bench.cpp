@@ -10,12 +10,12 @@
 //
 // Usage: navigation_bench [CHANGES]   (default 1000000; run it offscreen)
 #include "application.h"
-#include "formfactory.h"
+#include "screenlist.h"
 #include "median.h"
 #include "navigator.h"
 #include "processmemory.h"
 #include "screen.h"
-#include "twips.h"
+#include "programlook.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -27,7 +27,6 @@
 #include <string>
 #include <vector>
 
-using toolkit::Form;
 
 namespace {
 
@@ -92,12 +91,12 @@ int main(int argc, char *argv[])
     StackWatch stack;
     application.installEventFilter(&stack);
 
-    toolkit::Navigator navigator(createForm);
+    toolkit::Navigator navigator(makeScreen, firstScreen);
     navigator.start();
     std::vector<QWidget *> windows;
     for (int n = 0; n < 8; ++n) {
         windows.push_back(new QWidget);
-        windows.back()->setFixedSize(toolkit::clientSize());
+        windows.back()->setFixedSize(clientSize());
     }
     windows[0]->show();
 

@@ -8,7 +8,7 @@
 //
 // Usage: nestedmodal_bench            (starts itself as the child below)
 //        nestedmodal_bench --child    (the nested design; dies of its stack)
-#include "twips.h"
+#include "programlook.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -81,7 +81,7 @@ int child(int argc, char *argv[])
     QApplication application(argc, argv);
     for (int n = 0; n < 4; ++n) {
         screens.push_back(new QWidget);
-        screens.back()->setFixedSize(toolkit::clientSize());
+        screens.back()->setFixedSize(clientSize());
         screens.back()->setWindowModality(Qt::ApplicationModal);
     }
     screens[0]->show();

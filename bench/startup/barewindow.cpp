@@ -7,7 +7,7 @@
 // costs (the fonts that every program with words on its screens loads), and
 // with eight such windows, shown one at a time as the program's eight screens
 // are, for the memory the program holds once it has shown them all.
-#include "twips.h"
+#include "programlook.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     std::array<QWidget, windowCount> windows;
     for (QWidget &window : windows) {
-        window.setFixedSize(toolkit::clientSize());
+        window.setFixedSize(clientSize());
 #if defined(BARE_WINDOW_WITH_TEXT) || defined(BARE_EIGHT_WINDOWS)
         auto *line = new QLabel(QStringLiteral("Programas Recursivos"), &window);
         line->setFont(QFont(QStringLiteral("Liberation Sans")));

@@ -3,8 +3,10 @@
 
 #include "demonstrationscreen.h"
 
+#include "form.h"
 #include "navigator.h"
 #include "numbertext.h"
+#include "programlook.h"
 #include "scrollbar.h"
 
 #include <QButtonGroup>
@@ -14,10 +16,10 @@ using namespace toolkit;
 
 DemonstrationScreen::DemonstrationScreen(Navigator &navigator, const QString &caption,
                                          const std::vector<ControlRow> &table)
-    : Screen(navigator, caption, table)
+    : Screen(navigator, caption, table, clientSize())
 {
     handle(controls().buttonArray(QStringLiteral("Command1")), &QButtonGroup::idClicked,
-           [this](int) { this->navigator().returnToMenu(); });
+           [this](int) { this->navigator().show(Form::Form2); });
     for (ScrollBar *bar : findChildren<ScrollBar *>(QString(), Qt::FindDirectChildrenOnly))
         handle(bar, &ScrollBar::valueChanged, [this](int) { change(); });
 }
@@ -29,9 +31,10 @@ void DemonstrationScreen::load()
         box->setText(QString::fromStdString(one));
 }
 
+// Regresar and the close box lead back to the menu.
 void DemonstrationScreen::unload()
 {
-    navigator().returnToMenu();
+    navigator().show(Form::Form2);
 }
 
 calc::Int16 DemonstrationScreen::scrollValue(const QString &name) const

@@ -3,7 +3,9 @@
 
 #include "form1.h"
 
+#include "form.h"
 #include "navigator.h"
+#include "programlook.h"
 
 #include <QPushButton>
 
@@ -20,7 +22,8 @@ const std::vector<ControlRow> controlTable = {
      .place = {3360, 4560, 3735, 615}, .tabIndex = 2, .pointSize = 24, .alignment = Qt::AlignHCenter},
     {.name = "Label1", .kind = ControlKind::Label, .caption = "Brelandia Dpto. de Tesmira Área de Física",
      .place = {2400, 2640, 5655, 1455}, .tabIndex = 3, .pointSize = 18, .alignment = Qt::AlignHCenter},
-    {.name = "Image1", .kind = ControlKind::Image, .place = {4200, 360, 2040, 1800}},
+    {.name = "Image1", .kind = ControlKind::Image, .place = {4200, 360, 2040, 1800},
+     .picture = emblem},
 };
 
 // Minimize and close, but no maximize.
@@ -30,8 +33,8 @@ constexpr Qt::WindowFlags titleWindowFlags = Qt::Window | Qt::CustomizeWindowHin
 
 } // namespace
 
-Form1::Form1(Navigator &navigator)
-    : Screen(navigator, QStringLiteral("Ondaval. Quenrath."), controlTable, titleWindowFlags)
+Form1::Form1(Navigator &navigator, const QString &caption)
+    : Screen(navigator, caption, controlTable, clientSize(), titleWindowFlags)
 {
     handle(controls().get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked,
            [this](bool) { this->navigator().endProgram(); });

@@ -11,7 +11,7 @@ class Form1 : public toolkit::Screen {
     Q_OBJECT
 
 public:
-    explicit Form1(toolkit::Navigator &navigator);
+    Form1(toolkit::Navigator &navigator, const QString &caption);
 
     void unload() override;
 };

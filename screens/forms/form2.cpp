@@ -4,10 +4,9 @@
 #include "form2.h"
 
 #include "navigator.h"
+#include "programlook.h"
 
 #include <QButtonGroup>
-
-#include <array>
 
 using namespace toolkit;
 
@@ -32,14 +31,10 @@ const std::vector<ControlRow> controlTable = {
      .place = {3360, 6360, 3135, 855}, .tabIndex = 7},
 };
 
-// The screen each index of Command1 opens.
-constexpr std::array<Form, 7> destinations = {Form::Form3, Form::Form4, Form::Form5, Form::Form6,
-                                              Form::Form7, Form::Form8, Form::Form1};
-
 } // namespace
 
-Form2::Form2(Navigator &navigator)
-    : Screen(navigator, QStringLiteral("Ondaval. Quenrath."), controlTable)
+Form2::Form2(Navigator &navigator, const QString &caption, std::map<int, Form> opens)
+    : Screen(navigator, caption, controlTable, clientSize()), opens_(std::move(opens))
 {
     handle(controls().buttonArray(QStringLiteral("Command1")), &QButtonGroup::idClicked,
            [this](int index) { dispatch(index); });
@@ -47,11 +42,10 @@ Form2::Form2(Navigator &navigator)
 
 void Form2::dispatch(int index)
 {
-    // An index outside the array opens nothing and leads to the title screen.
-    if (index >= 0 && index < static_cast<int>(destinations.size()))
-        navigator().show(destinations[static_cast<std::size_t>(index)]);
-    else
-        navigator().show(Form::Form1);
+    // Regresar, and an index outside the array, which opens nothing, lead
+    // to the title screen.
+    const auto opened = opens_.find(index);
+    navigator().show(opened == opens_.end() ? Form::Form1 : opened->second);
 }
 
 void Form2::unload()

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "form.h"
 #include "screen.h"
+
+#include <map>
 
 // The menu: six buttons that open the demonstrations and "Regresar", all one
 // button array, back to the title screen.
@@ -11,9 +14,14 @@ class Form2 : public toolkit::Screen {
     Q_OBJECT
 
 public:
-    explicit Form2(toolkit::Navigator &navigator);
+    // `opens`: the screen that each index of Command1 opens; Regresar (6)
+    // and any index without a screen lead to the title screen.
+    Form2(toolkit::Navigator &navigator, const QString &caption, std::map<int, Form> opens);
 
     // The Click handler of the array Command1, with the index of the button.
     void dispatch(int index);
     void unload() override;
+
+private:
+    std::map<int, Form> opens_;
 };

@@ -28,8 +28,8 @@ const std::vector<ControlRow> controlTable = {
 
 } // namespace
 
-Form3::Form3(Navigator &navigator)
-    : SingleBarScreen(navigator, QStringLiteral("Suma Recursiva. Quenrath"), controlTable)
+Form3::Form3(Navigator &navigator, const QString &caption)
+    : SingleBarScreen(navigator, caption, controlTable)
 {
 }
 

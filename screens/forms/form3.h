@@ -10,7 +10,7 @@ class Form3 : public SingleBarScreen {
     Q_OBJECT
 
 public:
-    explicit Form3(toolkit::Navigator &navigator);
+    Form3(toolkit::Navigator &navigator, const QString &caption);
 
 private:
     std::string result(calc::Int16 number) const override;

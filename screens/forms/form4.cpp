@@ -28,8 +28,8 @@ const std::vector<ControlRow> controlTable = {
 
 } // namespace
 
-Form4::Form4(Navigator &navigator)
-    : SingleBarScreen(navigator, QStringLiteral("Producto Recursivo. Quenrath."), controlTable)
+Form4::Form4(Navigator &navigator, const QString &caption)
+    : SingleBarScreen(navigator, caption, controlTable)
 {
 }
 

@@ -10,7 +10,7 @@ class Form4 : public SingleBarScreen {
     Q_OBJECT
 
 public:
-    explicit Form4(toolkit::Navigator &navigator);
+    Form4(toolkit::Navigator &navigator, const QString &caption);
 
 private:
     std::string result(calc::Int16 number) const override;

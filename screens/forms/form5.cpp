@@ -36,8 +36,8 @@ const std::vector<ControlRow> controlTable = {
 
 } // namespace
 
-Form5::Form5(Navigator &navigator)
-    : DemonstrationScreen(navigator, QStringLiteral("Potencia Recursiva. Quenrath."), controlTable)
+Form5::Form5(Navigator &navigator, const QString &caption)
+    : DemonstrationScreen(navigator, caption, controlTable)
 {
 }
 

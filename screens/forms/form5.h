@@ -10,7 +10,7 @@ class Form5 : public DemonstrationScreen {
     Q_OBJECT
 
 public:
-    explicit Form5(toolkit::Navigator &navigator);
+    Form5(toolkit::Navigator &navigator, const QString &caption);
 
     void change() override;
 };

@@ -30,8 +30,8 @@ const std::vector<ControlRow> controlTable = {
 
 } // namespace
 
-Form6::Form6(Navigator &navigator)
-    : SingleBarScreen(navigator, QStringLiteral("Raíz Cuadrada. Quenrath."), controlTable)
+Form6::Form6(Navigator &navigator, const QString &caption)
+    : SingleBarScreen(navigator, caption, controlTable)
 {
 }
 

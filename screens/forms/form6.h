@@ -10,7 +10,7 @@ class Form6 : public SingleBarScreen {
     Q_OBJECT
 
 public:
-    explicit Form6(toolkit::Navigator &navigator);
+    Form6(toolkit::Navigator &navigator, const QString &caption);
 
 private:
     std::string result(calc::Int16 number) const override;

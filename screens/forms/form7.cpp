@@ -28,8 +28,8 @@ const std::vector<ControlRow> controlTable = {
 
 } // namespace
 
-Form7::Form7(Navigator &navigator)
-    : SingleBarScreen(navigator, QStringLiteral("Serie de Fibonacci. Quenrath."), controlTable)
+Form7::Form7(Navigator &navigator, const QString &caption)
+    : SingleBarScreen(navigator, caption, controlTable)
 {
 }
 

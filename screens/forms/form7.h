@@ -10,7 +10,7 @@ class Form7 : public SingleBarScreen {
     Q_OBJECT
 
 public:
-    explicit Form7(toolkit::Navigator &navigator);
+    Form7(toolkit::Navigator &navigator, const QString &caption);
 
 private:
     std::string result(calc::Int16 number) const override;

@@ -29,8 +29,8 @@ const std::vector<ControlRow> controlTable = {
 
 } // namespace
 
-Form8::Form8(Navigator &navigator)
-    : DemonstrationScreen(navigator, QStringLiteral("Torres de Hanoi. Quenrath."), controlTable)
+Form8::Form8(Navigator &navigator, const QString &caption)
+    : DemonstrationScreen(navigator, caption, controlTable)
 {
 }
 

@@ -11,7 +11,7 @@ class Form8 : public DemonstrationScreen {
     Q_OBJECT
 
 public:
-    explicit Form8(toolkit::Navigator &navigator);
+    Form8(toolkit::Navigator &navigator, const QString &caption);
 
     void load() override;
     void change() override;

@@ -6,9 +6,8 @@
 #include <QAccessible>
 #include <QLineEdit>
 
-using toolkit::Form;
 
-Q_DECLARE_METATYPE(toolkit::Form)
+Q_DECLARE_METATYPE(Form)
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "programfixture.h"
 
-#include "picture.h"
+#include "programlook.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -11,9 +11,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-using toolkit::Form;
 
-Q_DECLARE_METATYPE(toolkit::Form)
+Q_DECLARE_METATYPE(Form)
 
 namespace {
 
@@ -206,7 +205,7 @@ private slots:
         // Its own 162 x 142 pixels, and the sharp 324 x 284 where the screen
         // is dense (the test runs at both densities).
         const bool dense = qGuiApp->devicePixelRatio() > 1.0;
-        const QList<QSize> sizes = toolkit::emblem().availableSizes();
+        const QList<QSize> sizes = emblem().availableSizes();
         QVERIFY(sizes.contains(QSize(162, 142)));
         QCOMPARE(sizes.contains(QSize(324, 284)), dense);
     }

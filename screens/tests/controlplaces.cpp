@@ -13,7 +13,7 @@
 //   window 692 499 Ondaval. Quenrath.
 //   button 40 408 233 65 12 0 Salir
 #include "application.h"
-#include "formfactory.h"
+#include "screenlist.h"
 #include "screen.h"
 
 #include <QAbstractButton>
@@ -24,7 +24,7 @@ namespace {
 
 void printTitleScreen(toolkit::Navigator &navigator, QTextStream &out)
 {
-    const auto screen = createForm(toolkit::Form::Form1, navigator);
+    const auto screen = makeScreen(Form::Form1, navigator);
     out << "window " << screen->width() << ' ' << screen->height() << ' '
         << screen->windowTitle() << '\n';
     for (const QWidget *control :
@@ -51,14 +51,14 @@ void printTitleScreen(toolkit::Navigator &navigator, QTextStream &out)
 int main(int argc, char *argv[])
 {
     Application application(argc, argv);
-    toolkit::Navigator navigator(createForm);
+    toolkit::Navigator navigator(makeScreen, firstScreen);
     QTextStream out(stdout);
     if (argc > 1 && QByteArrayView(argv[1]) == "title") {
         printTitleScreen(navigator, out);
         return 0;
     }
     for (int number = 1; number <= 8; ++number) {
-        const auto screen = createForm(toolkit::Form(number), navigator);
+        const auto screen = makeScreen(Form(number), navigator);
         for (const QWidget *control :
              screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             const QRect place = control->geometry();

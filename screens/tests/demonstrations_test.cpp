@@ -12,9 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-using toolkit::Form;
 
-Q_DECLARE_METATYPE(toolkit::Form)
+Q_DECLARE_METATYPE(Form)
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-using toolkit::Form;
 
 Q_DECLARE_METATYPE(std::function<void()>)
 

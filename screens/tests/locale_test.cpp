@@ -8,9 +8,8 @@
 #include <QAccessible>
 #include <QMessageBox>
 
-using toolkit::Form;
 
-Q_DECLARE_METATYPE(toolkit::Form)
+Q_DECLARE_METATYPE(Form)
 
 // Run once per locale (see CMakeLists.txt): the square root takes the user's
 // decimal separator, and nothing else on the screens changes with the locale:

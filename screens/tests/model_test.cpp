@@ -25,7 +25,6 @@
 #include <string>
 
 using namespace model;
-using toolkit::Form;
 
 namespace {
 

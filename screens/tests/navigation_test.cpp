@@ -11,9 +11,8 @@
 
 #include <map>
 
-using toolkit::Form;
 
-Q_DECLARE_METATYPE(toolkit::Form)
+Q_DECLARE_METATYPE(Form)
 
 // Changes of screen by buttons and close boxes: where each one leads, that a
 // screen is made once and shown again as it was left, and that "Salir" or

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "formfactory.h"
+#include "screenlist.h"
 #include "navigator.h"
 #include "screen.h"
 
@@ -23,12 +23,12 @@
 // asked for, stops the test program with a message that names it: a wrong
 // test says what it got wrong instead of crashing.
 struct Program {
-    toolkit::Navigator navigator{createForm};
+    toolkit::Navigator navigator{makeScreen, firstScreen};
 
     Program() { navigator.start(); }
 
     // The screen, or null before its first show.
-    toolkit::Screen *screen(toolkit::Form form) const
+    toolkit::Screen *screen(Form form) const
     {
         const int number = static_cast<int>(form);
         if (number < 1 || number > 8)
@@ -38,12 +38,12 @@ struct Program {
 
     // The one visible screen; Form(0), which no comparison matches, when
     // there is not exactly one.
-    toolkit::Form visible() const
+    Form visible() const
     {
         int count = 0;
-        toolkit::Form found = toolkit::Form(0);
+        Form found = Form(0);
         for (int n = 1; n <= 8; ++n) {
-            const auto form = static_cast<toolkit::Form>(n);
+            const auto form = static_cast<Form>(n);
             if (screen(form) && screen(form)->isVisible()) {
                 ++count;
                 found = form;
@@ -51,14 +51,14 @@ struct Program {
         }
         if (count != 1)
             qWarning("%d screens visible", count);
-        return count == 1 ? found : toolkit::Form(0);
+        return count == 1 ? found : Form(0);
     }
 
     // The control that has the keyboard focus on the visible screen.
     QWidget *focused() const { return shown(visible())->focusWidget(); }
 
     template <typename Widget = QWidget>
-    Widget *control(toolkit::Form form, const char *name) const
+    Widget *control(Form form, const char *name) const
     {
         QWidget *widget = shown(form)->controls().widget(QString::fromLatin1(name));
         if (!widget)
@@ -70,14 +70,14 @@ struct Program {
         return typed;
     }
 
-    void click(toolkit::Form form, const char *name) const
+    void click(Form form, const char *name) const
     {
         QTest::mouseClick(control<QAbstractButton>(form, name), Qt::LeftButton);
     }
 
     // The window's close box: the close comes through the screen's native
     // window, as it does from the window manager.
-    void closeBox(toolkit::Form form) const
+    void closeBox(Form form) const
     {
         QWindow *window = shown(form)->windowHandle();
         if (!window)
@@ -85,25 +85,25 @@ struct Program {
         window->close();
     }
 
-    QString text(toolkit::Form form, const char *name) const
+    QString text(Form form, const char *name) const
     {
         return control<QLineEdit>(form, name)->text();
     }
 
     // To a demonstration by clicks: through the menu, from the title screen
     // if that is where the program stands.
-    void open(toolkit::Form demonstration) const
+    void open(Form demonstration) const
     {
-        if (visible() == toolkit::Form::Form1)
-            click(toolkit::Form::Form1, "Command2");
+        if (visible() == Form::Form1)
+            click(Form::Form1, "Command2");
         const int index = static_cast<int>(demonstration) - 3;
         const QByteArray name = "Command1(" + QByteArray::number(index) + ")";
-        click(toolkit::Form::Form2, name.constData());
+        click(Form::Form2, name.constData());
     }
 
 private:
     // A screen that must exist by now.
-    toolkit::Screen *shown(toolkit::Form form) const
+    toolkit::Screen *shown(Form form) const
     {
         toolkit::Screen *found = screen(form);
         if (!found)

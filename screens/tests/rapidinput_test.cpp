@@ -9,9 +9,8 @@
 #include <algorithm>
 #include <random>
 
-using toolkit::Form;
 
-Q_DECLARE_METATYPE(toolkit::Form)
+Q_DECLARE_METATYPE(Form)
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include "processmemory.h"
 
-using toolkit::Form;
 
 // A long class: 100,000 changes of screen through every demonstration, by
 // buttons and close boxes, in constant widgets and bounded memory.

@@ -7,6 +7,7 @@
 #include "application.h"
 #include "navigator.h"
 #include "screen.h"
+#include "screenlist.h"
 
 #include <stdexcept>
 
@@ -14,8 +15,9 @@ int main(int argc, char *argv[])
 {
     Application application(argc, argv);
     toolkit::Navigator navigator(
-        [](toolkit::Form, toolkit::Navigator &) -> std::unique_ptr<toolkit::Screen> {
+        [](toolkit::ScreenId, toolkit::Navigator &) -> std::unique_ptr<toolkit::Screen> {
             throw std::runtime_error("fallo provocado al crear la pantalla de título");
-        });
+        },
+        firstScreen);
     return application.run(navigator);
 }

@@ -8,10 +8,9 @@
 // once with the name in the message.
 #include "application.h"
 #include "controls.h"
-#include "formfactory.h"
+#include "screenlist.h"
 #include "scrollbar.h"
 
-#include <QIcon>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -27,11 +26,11 @@ int main(int argc, char *argv[])
             {.name = "Text1", .kind = toolkit::ControlKind::TextBox, .tabIndex = 0},
             {.name = "Text1", .kind = toolkit::ControlKind::TextBox, .tabIndex = 1},
         };
-        toolkit::Controls controls(&screen, table, QIcon());
+        toolkit::Controls controls(&screen, table);
         return 0;
     }
-    toolkit::Navigator navigator(createForm);
-    const auto screen = createForm(toolkit::Form::Form3, navigator);
+    toolkit::Navigator navigator(makeScreen, firstScreen);
+    const auto screen = makeScreen(Form::Form3, navigator);
     if (std::strcmp(mistake, "type") == 0)
         screen->controls().get<QLineEdit>(QStringLiteral("HScroll1"));
     else if (std::strcmp(mistake, "array") == 0)

@@ -39,7 +39,7 @@ void applyFont(QWidget *control, double pointSize)
     control->setFont(font);
 }
 
-QWidget *create(const ControlRow &row, QWidget *screen, const QIcon &picture)
+QWidget *create(const ControlRow &row, QWidget *screen)
 {
     const QString caption = QString::fromUtf8(row.caption);
     switch (row.kind) {
@@ -70,18 +70,18 @@ QWidget *create(const ControlRow &row, QWidget *screen, const QIcon &picture)
     case ControlKind::MultiLineTextBox:
         return new MultiLineTextBox(screen);
     case ControlKind::Image:
-        return new Picture(picture, screen);
+        return new Picture(row.picture ? row.picture() : QIcon(), screen);
     }
     return nullptr;
 }
 
 } // namespace
 
-Controls::Controls(QWidget *screen, const std::vector<ControlRow> &table, const QIcon &picture)
+Controls::Controls(QWidget *screen, const std::vector<ControlRow> &table)
 {
     std::vector<const ControlRow *> byTabIndex;
     for (const ControlRow &row : table) {
-        QWidget *control = create(row, screen, picture);
+        QWidget *control = create(row, screen);
         const QString name = controlName(row);
         // A second row of the same name would hide the first control from
         // every lookup: a mistake in the table, stopped here.

@@ -32,6 +32,7 @@ struct ControlRow {
     int tabIndex = -1;     // -1: the control has none (an image)
     double pointSize = 0;  // 0: the toolkit's default font
     Qt::Alignment alignment = Qt::AlignLeft;
+    QIcon (*picture)() = nullptr; // images only: the picture shown
     // The label whose caption a screen reader announces as this control's
     // name ("Label1(0)"); none for the controls that carry their own caption.
     const char *labelledBy = nullptr;
@@ -59,7 +60,7 @@ inline constexpr char fontFace[] = "Liberation Sans";
 // arrays become button groups whose ids are the indexes.
 class Controls {
 public:
-    Controls(QWidget *screen, const std::vector<ControlRow> &table, const QIcon &picture);
+    Controls(QWidget *screen, const std::vector<ControlRow> &table);
 
     // The control of that name, or null if the screen has none.
     QWidget *widget(const QString &name) const;

@@ -3,20 +3,24 @@
 
 #include "errorreport.h"
 
-#include "overflowstop.h"
-
 #include <QCoreApplication>
 #include <QMessageBox>
 
 namespace toolkit {
 
+namespace {
+
+ErrorWording programWording = nullptr;
+
 QString errorMessage(std::exception_ptr error)
 {
+    if (programWording) {
+        const QString worded = programWording(error);
+        if (!worded.isEmpty())
+            return worded;
+    }
     try {
         std::rethrow_exception(error);
-    } catch (const calc::OverflowStop &stop) {
-        return QStringLiteral("Error %1 en tiempo de ejecución:\n\nDesbordamiento.")
-            .arg(stop.number());
     } catch (const std::exception &other) {
         return QStringLiteral("Error en tiempo de ejecución:\n\n%1")
             .arg(QString::fromUtf8(other.what()));
@@ -24,8 +28,6 @@ QString errorMessage(std::exception_ptr error)
         return QStringLiteral("Error en tiempo de ejecución.");
     }
 }
-
-namespace {
 
 bool reporting = false;
 
@@ -47,6 +49,11 @@ void reportAndEnd(std::exception_ptr error) noexcept
 }
 
 } // namespace
+
+void wordErrorsWith(ErrorWording wording)
+{
+    programWording = wording;
+}
 
 bool runHandler(const std::function<void()> &handler)
 {

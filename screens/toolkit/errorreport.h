@@ -17,8 +17,11 @@ namespace toolkit {
 // handler ran to its end.
 bool runHandler(const std::function<void()> &handler);
 
-// The message shown for an error that escaped a handler.
-QString errorMessage(std::exception_ptr error);
+// How the program words errors of its own kinds: the message for an error
+// it knows, or an empty text for one it does not, which the report then
+// words as any other error.
+using ErrorWording = QString (*)(std::exception_ptr error);
+void wordErrorsWith(ErrorWording wording);
 
 // The exit status of a program ended by an error.
 constexpr int errorExitStatus = 1;

@@ -14,11 +14,6 @@ namespace toolkit {
 
 namespace {
 
-std::size_t slot(Form form)
-{
-    return static_cast<std::size_t>(form) - 1;
-}
-
 void centreOnDisplay(QWidget &window)
 {
     const QScreen *display = QGuiApplication::primaryScreen();
@@ -31,8 +26,8 @@ void centreOnDisplay(QWidget &window)
 
 } // namespace
 
-Navigator::Navigator(Factory factory)
-    : factory_(std::move(factory))
+Navigator::Navigator(Factory factory, ScreenId first)
+    : factory_(std::move(factory)), first_(first)
 {
 }
 
@@ -40,20 +35,20 @@ Navigator::~Navigator() = default;
 
 void Navigator::start()
 {
-    show(Form::Form1);
+    show(first_);
 }
 
-void Navigator::show(Form form)
+void Navigator::show(ScreenId screen)
 {
     if (ended_)
         return;
     if (visible_)
         visible_->hide();
-    std::unique_ptr<Screen> &slotted = screens_[slot(form)];
+    std::unique_ptr<Screen> &slotted = screens_[screen];
     const bool created = !slotted;
     if (created) {
         // Made on its first show, and its Load runs before it is visible.
-        slotted = factory_(form, *this);
+        slotted = factory_(screen, *this);
         slotted->load();
     }
     Screen &next = *slotted;
@@ -70,24 +65,20 @@ void Navigator::show(Form form)
     next.activateWindow();
 }
 
-void Navigator::returnToMenu()
-{
-    show(Form::Form2);
-}
-
 void Navigator::endProgram()
 {
     ended_ = true;
-    for (const auto &screen : screens_)
+    for (const auto &[id, screen] : screens_)
         if (screen)
             screen->hide();
     visible_ = nullptr;
     QCoreApplication::exit(0);
 }
 
-Screen *Navigator::screen(Form form) const
+Screen *Navigator::screen(ScreenId id) const
 {
-    return screens_[slot(form)].get();
+    const auto made = screens_.find(id);
+    return made == screens_.end() ? nullptr : made->second.get();
 }
 
 } // namespace toolkit

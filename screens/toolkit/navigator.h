@@ -3,50 +3,71 @@
 
 #pragma once
 
-#include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <type_traits>
 
 namespace toolkit {
 
 class Screen;
 
-enum class Form { Form1 = 1, Form2, Form3, Form4, Form5, Form6, Form7, Form8 };
+// A screen as the program numbers its screens, given by the program's own
+// enumeration of them.
+class ScreenId {
+public:
+    template <typename Enumeration>
+        requires std::is_enum_v<Enumeration>
+    constexpr ScreenId(Enumeration screen) : number_(static_cast<int>(screen))
+    {
+    }
+
+    template <typename Enumeration>
+    constexpr Enumeration as() const
+    {
+        return static_cast<Enumeration>(number_);
+    }
+
+    constexpr auto operator<=>(const ScreenId &) const = default;
+
+private:
+    int number_;
+};
 
 // Moves between the screens, one visible at a time, on the application's one
 // event loop. A change of screen hides the screen being left and shows the
 // next, creating it (and running its Load) on its first show; the handler that
 // asked for the change then simply returns. Nothing nests, so a class can move
-// back and forth all day in constant stack and memory.
+// back and forth all day in constant stack and memory. Which screens there
+// are, and which comes first, is the program's: it makes each on request.
 class Navigator {
 public:
-    using Factory = std::function<std::unique_ptr<Screen>(Form, Navigator &)>;
+    using Factory = std::function<std::unique_ptr<Screen>(ScreenId, Navigator &)>;
 
-    explicit Navigator(Factory factory);
+    Navigator(Factory factory, ScreenId first);
     ~Navigator();
 
     Navigator(const Navigator &) = delete;
     Navigator &operator=(const Navigator &) = delete;
 
-    // Shows the title screen, the program's first.
+    // Shows the first screen.
     void start();
 
-    // Hides the visible screen and shows `form`.
-    void show(Form form);
-
-    // Hides the demonstration whose handler runs and shows the menu.
-    void returnToMenu();
+    // Hides the visible screen and shows `screen`.
+    void show(ScreenId screen);
 
     // Ends the program at once: every screen goes and the event loop stops
     // with status 0 once the running handler returns.
     void endProgram();
 
-    Screen *screen(Form form) const;
+    // The screen, or null before its first show.
+    Screen *screen(ScreenId screen) const;
     bool ended() const { return ended_; }
 
 private:
     Factory factory_;
-    std::array<std::unique_ptr<Screen>, 8> screens_;
+    ScreenId first_;
+    std::map<ScreenId, std::unique_ptr<Screen>> screens_;
     Screen *visible_ = nullptr;
     bool ended_ = false;
 };

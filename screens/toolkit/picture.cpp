@@ -22,32 +22,14 @@ QPixmap png(const QString &path)
     return QPixmap::fromImage(reader.read());
 }
 
-enum class LargeForm { Always, OnDenseScreens };
+} // namespace
 
-// A picture at its own size, and at twice that size for dense screens: always
-// for the icon, which the window manager and the taskbar also show larger,
-// and only where a screen is dense for the emblem. Decoding its large form
-// took 2.3 ms of a 25 ms start on a display that never shows it.
-QIcon picture(const QString &name, LargeForm large)
+QIcon resourcePicture(const QString &name, LargeForm large)
 {
     QIcon icon;
     icon.addPixmap(png(QStringLiteral(":/pictures/%1.png").arg(name)));
     if (large == LargeForm::Always || qGuiApp->devicePixelRatio() > 1.0)
         icon.addPixmap(png(QStringLiteral(":/pictures/%1@2x.png").arg(name)));
-    return icon;
-}
-
-} // namespace
-
-QIcon programIcon()
-{
-    static const QIcon icon = picture(QStringLiteral("icon"), LargeForm::Always);
-    return icon;
-}
-
-QIcon emblem()
-{
-    static const QIcon icon = picture(QStringLiteral("emblem"), LargeForm::OnDenseScreens);
     return icon;
 }
 

@@ -23,8 +23,11 @@ private:
     QIcon picture_;
 };
 
-// The program icon, the same on every screen, and the institution's emblem.
-QIcon programIcon();
-QIcon emblem();
+// How often a picture's large form (name@2x.png, for dense screens) is read.
+enum class LargeForm { Always, OnDenseScreens };
+
+// The picture ":/pictures/NAME.png" of the program's resources, with its large
+// form where asked.
+QIcon resourcePicture(const QString &name, LargeForm large);
 
 } // namespace toolkit

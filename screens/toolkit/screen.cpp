@@ -4,7 +4,6 @@
 #include "screen.h"
 
 #include "errorreport.h"
-#include "picture.h"
 
 #include <QBackingStore>
 #include <QCloseEvent>
@@ -34,12 +33,13 @@ void releasePixels(QWidget &window)
 } // namespace
 
 Screen::Screen(Navigator &navigator, const QString &caption,
-               const std::vector<ControlRow> &table, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), navigator_(navigator), controls_(this, table, emblem())
+               const std::vector<ControlRow> &table, QSize clientArea, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), navigator_(navigator), controls_(this, table)
 {
+    // The icon is the application's, which every window shows unless it has
+    // one of its own.
     setWindowTitle(caption);
-    setWindowIcon(programIcon());
-    resize(clientSize());
+    resize(clientArea);
     imageRelease_.setSingleShot(true);
     imageRelease_.setInterval(imageKeptAfterHideMs);
     connect(&imageRelease_, &QTimer::timeout, this, [this] {

@@ -28,7 +28,7 @@ class Screen : public QWidget {
 
 public:
     Screen(Navigator &navigator, const QString &caption, const std::vector<ControlRow> &table,
-           Qt::WindowFlags flags = Qt::Window);
+           QSize clientArea, Qt::WindowFlags flags = Qt::Window);
 
     virtual void load() {}
     virtual void unload() = 0;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QRect>
-#include <QSize>
 
 // Positions and sizes are kept in twips (1/1440 inch), the unit in which every
 // screen is laid out, and turned into logical pixels at 15 twips a pixel
@@ -28,12 +27,6 @@ constexpr int pixels(int twips)
 inline QRect pixels(const Twips &place)
 {
     return QRect(pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height));
-}
-
-// Every screen's client area: 10380 x 7485 twips, 692 x 499 pixels.
-inline QSize clientSize()
-{
-    return QSize(pixels(10380), pixels(7485));
 }
 
 } // namespace toolkit

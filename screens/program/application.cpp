@@ -6,7 +6,8 @@
 #include "accessibility.h"
 #include "errorreport.h"
 #include "navigator.h"
-#include "picture.h"
+#include "errorwording.h"
+#include "programlook.h"
 
 #include <QLibraryInfo>
 
@@ -115,8 +116,9 @@ Application::Application(int &argc, char **argv)
     if (qtTranslator_.load(QStringLiteral("qtbase_es"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTranslator_);
-    setWindowIcon(toolkit::programIcon());
+    setWindowIcon(programIcon());
     toolkit::installAccessibleInterfaces();
+    toolkit::wordErrorsWith(wordProgramError);
     // The program ends only from the title screen; hiding a screen must
     // never end it.
     setQuitOnLastWindowClosed(false);

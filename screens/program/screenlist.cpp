@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "screenlist.h"
+
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "form5.h"
+#include "form6.h"
+#include "form7.h"
+#include "form8.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+template <typename Made>
+std::unique_ptr<toolkit::Screen> made(toolkit::Navigator &navigator, const ScreenEntry &entry)
+{
+    return std::make_unique<Made>(navigator, QString::fromUtf8(entry.caption));
+}
+
+// The menu opens, by each button's index, the screen that names it.
+std::unique_ptr<toolkit::Screen> menu(toolkit::Navigator &navigator, const ScreenEntry &entry)
+{
+    std::map<int, Form> opens;
+    for (const ScreenEntry &screen : screenList())
+        if (screen.menuButton >= 0)
+            opens.emplace(screen.menuButton, screen.form);
+    return std::make_unique<Form2>(navigator, QString::fromUtf8(entry.caption), std::move(opens));
+}
+
+} // namespace
+
+const std::vector<ScreenEntry> &screenList()
+{
+    static const std::vector<ScreenEntry> screens = {
+        {.form = Form::Form1, .caption = "Ondaval. Quenrath.", .menuButton = -1, .make = made<Form1>},
+        {.form = Form::Form2, .caption = "Ondaval. Quenrath.", .menuButton = -1, .make = menu},
+        {.form = Form::Form3, .caption = "Suma Recursiva. Quenrath", .menuButton = 0, .make = made<Form3>},
+        {.form = Form::Form4, .caption = "Producto Recursivo. Quenrath.", .menuButton = 1, .make = made<Form4>},
+        {.form = Form::Form5, .caption = "Potencia Recursiva. Quenrath.", .menuButton = 2, .make = made<Form5>},
+        {.form = Form::Form6, .caption = "Raíz Cuadrada. Quenrath.", .menuButton = 3, .make = made<Form6>},
+        {.form = Form::Form7, .caption = "Serie de Fibonacci. Quenrath.", .menuButton = 4, .make = made<Form7>},
+        {.form = Form::Form8, .caption = "Torres de Hanoi. Quenrath.", .menuButton = 5, .make = made<Form8>},
+    };
+    return screens;
+}
+
+const ScreenEntry &entryOf(Form form)
+{
+    for (const ScreenEntry &entry : screenList())
+        if (entry.form == form)
+            return entry;
+    qFatal("Form%d is not in the list of screens", static_cast<int>(form));
+}
+
+std::vector<Form> demonstrations()
+{
+    std::vector<const ScreenEntry *> opened;
+    for (const ScreenEntry &entry : screenList())
+        if (entry.menuButton >= 0)
+            opened.push_back(&entry);
+    std::sort(opened.begin(), opened.end(),
+              [](const ScreenEntry *a, const ScreenEntry *b) { return a->menuButton < b->menuButton; });
+    std::vector<Form> forms;
+    for (const ScreenEntry *entry : opened)
+        forms.push_back(entry->form);
+    return forms;
+}
+
+std::unique_ptr<toolkit::Screen> makeScreen(toolkit::ScreenId screen, toolkit::Navigator &navigator)
+{
+    const ScreenEntry &entry = entryOf(screen.as<Form>());
+    return entry.make(navigator, entry);
+}
