@@ -48,17 +48,16 @@ public:
 
 void click(const toolkit::Navigator &navigator, Form form, const char *name)
 {
-    auto *button = qobject_cast<QAbstractButton *>(
-        navigator.screen(form)->controls().widget(QString::fromLatin1(name)));
-    button->click();
+    navigator.screen(form)->controls().get<QAbstractButton>(QString::fromLatin1(name))->click();
 }
 
 // Four changes: title -> menu -> demonstration -> menu -> title.
 void programRound(const toolkit::Navigator &navigator, int n)
 {
-    const Form demonstration = Form(3 + n % 6);
+    static const std::vector<Form> shown = demonstrations();
+    const Form demonstration = shown[std::size_t(n) % shown.size()];
     click(navigator, Form::Form1, "Command2");
-    const QByteArray open = "Command1(" + QByteArray::number(n % 6) + ")";
+    const QByteArray open = "Command1(" + QByteArray::number(entryOf(demonstration).menuButton) + ")";
     click(navigator, Form::Form2, open.constData());
     if (n % 2)
         navigator.screen(demonstration)->close();
@@ -68,13 +67,15 @@ void programRound(const toolkit::Navigator &navigator, int n)
     QCoreApplication::processEvents();
 }
 
-// Four changes between plain windows, the way a flat program changes screen.
+// Four changes between plain windows, the way a flat program changes screen:
+// the first two stand for the title and the menu, the rest for the
+// demonstrations.
 void bareRound(std::vector<QWidget *> &windows, int n)
 {
-    const int order[] = {0, 1, 2 + n % 6, 1, 0};
+    const std::size_t order[] = {0, 1, 2 + std::size_t(n) % (windows.size() - 2), 1, 0};
     for (int step = 0; step < 4; ++step) {
-        windows[size_t(order[step])]->hide();
-        QWidget *next = windows[size_t(order[step + 1])];
+        windows[order[step]]->hide();
+        QWidget *next = windows[order[step + 1]];
         next->show();
         next->activateWindow();
     }
@@ -94,7 +95,7 @@ int main(int argc, char *argv[])
     toolkit::Navigator navigator(makeScreen, firstScreen);
     navigator.start();
     std::vector<QWidget *> windows;
-    for (int n = 0; n < 8; ++n) {
+    for (std::size_t n = 0; n < screenList().size(); ++n) {
         windows.push_back(new QWidget);
         windows.back()->setFixedSize(clientSize());
     }

@@ -172,8 +172,7 @@ private slots:
     void everyBoxOnEveryScreenIsOneRun()
     {
         Program program;
-        for (int n = 3; n <= 8; ++n) {
-            const Form form = Form(n);
+        for (Form form : demonstrations()) {
             program.open(form);
             auto *scrollBar = program.control<QScrollBar>(form, "HScroll1");
             scrollBar->setValue(scrollBar->maximum());
@@ -188,7 +187,7 @@ private slots:
                     text->attributes(offset, &start, &end);
                     QVERIFY2(start == 0 && end == box->text().size(),
                              qPrintable(QStringLiteral("Form%1 %2 at %3: %4-%5")
-                                            .arg(n).arg(box->objectName()).arg(offset).arg(start).arg(end)));
+                                            .arg(int(form)).arg(box->objectName()).arg(offset).arg(start).arg(end)));
                 }
             }
             program.click(form, "Command1(6)");

@@ -160,8 +160,8 @@ private slots:
     void captionsFitTheirBoxes_data()
     {
         QTest::addColumn<Form>("form");
-        for (int n = 1; n <= 8; ++n)
-            QTest::addRow("Form%d", n) << Form(n);
+        for (const ScreenEntry &entry : screenList())
+            QTest::addRow("Form%d", int(entry.form)) << entry.form;
     }
 
     void captionsFitTheirBoxes()

@@ -7,6 +7,10 @@
 // The end-to-end scripts click the real program's controls at these places,
 // so the layout is written only in the screens' own tables.
 //
+// With "demonstrations", it prints the screens the menu opens, in the order
+// of their buttons, each with its button and caption:
+//   Command1(0)|Suma Recursiva. Quenrath|Form3
+//
 // With "title", it prints the title screen whole instead, for the bare
 // program that the start-up benchmark measures the program against: its
 // window, then each control's kind, place, point size, alignment and caption:
@@ -57,13 +61,21 @@ int main(int argc, char *argv[])
         printTitleScreen(navigator, out);
         return 0;
     }
-    for (int number = 1; number <= 8; ++number) {
-        const auto screen = makeScreen(Form(number), navigator);
+    if (argc > 1 && QByteArrayView(argv[1]) == "demonstrations") {
+        for (Form form : demonstrations()) {
+            const ScreenEntry &entry = entryOf(form);
+            out << "Command1(" << entry.menuButton << ")|" << QString::fromUtf8(entry.caption)
+                << "|Form" << int(form) << '\n';
+        }
+        return 0;
+    }
+    for (const ScreenEntry &entry : screenList()) {
+        const auto screen = makeScreen(entry.form, navigator);
         for (const QWidget *control :
              screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             const QRect place = control->geometry();
-            out << "Form" << number << ' ' << control->objectName() << ' ' << place.x() << ' '
-                << place.y() << ' ' << place.width() << ' ' << place.height() << '\n';
+            out << "Form" << int(entry.form) << ' ' << control->objectName() << ' ' << place.x()
+                << ' ' << place.y() << ' ' << place.width() << ' ' << place.height() << '\n';
         }
     }
     return 0;

@@ -464,9 +464,9 @@ private slots:
     {
         Program program;
         const QString digits(40000, QLatin1Char('9'));
-        for (int n = 3; n <= 8; ++n) {
-            program.open(Form(n));
-            for (auto *box : program.screen(Form(n))->findChildren<QLineEdit *>()) {
+        for (Form form : demonstrations()) {
+            program.open(form);
+            for (auto *box : program.screen(form)->findChildren<QLineEdit *>()) {
                 box->setText(digits);
                 box->setFocus();
                 box->end(false);
@@ -478,7 +478,7 @@ private slots:
                 QTest::keySequence(box, QKeySequence::Paste);
                 QCOMPARE(box->text().size(), 2 * digits.size());
             }
-            program.click(Form(n), "Command1(6)");
+            program.click(form, "Command1(6)");
         }
     }
 };

@@ -22,6 +22,7 @@
 
 #include <rapidcheck.h>
 
+#include <map>
 #include <string>
 
 using namespace model;
@@ -110,16 +111,16 @@ public:
     void showsAsModel(const Model &model) override
     {
         int visible = 0;
-        for (int form = 1; form <= 8; ++form) {
+        for (const auto &[form, expected] : model.screens) {
             toolkit::Screen *screen = program.screen(Form(form));
-            const ScreenState &expected = model.screens[static_cast<std::size_t>(form)];
             RC_ASSERT((screen != nullptr) == expected.made);
             if (!screen)
                 continue;
             // One native window for the whole run.
-            if (!windows[static_cast<std::size_t>(form)])
-                windows[static_cast<std::size_t>(form)] = screen->winId();
-            RC_ASSERT(screen->winId() == windows[static_cast<std::size_t>(form)]);
+            WId &window = windows[form];
+            if (!window)
+                window = screen->winId();
+            RC_ASSERT(screen->winId() == window);
             if (screen->isVisible())
                 visible = visible ? -1 : form;
             for (const auto &[name, value] : expected.values)
@@ -144,7 +145,7 @@ public:
 
 private:
     Program program;
-    std::array<WId, 9> windows{};
+    std::map<int, WId> windows; // by the screen's number
 
     QWidget *control(int form, const std::string &name) const
     {
@@ -194,10 +195,7 @@ private slots:
         SequenceCounts counts;
         const bool held = everySequenceMatches(
             [] { return std::make_unique<InProcessProgram>(); }, '.', counts);
-        const auto &on = counts.onScreen;
-        qInfo("%lld states checked; on Form1 to Form8: %lld %lld %lld %lld %lld %lld %lld %lld; "
-              "ended: %lld", counts.states, on[1], on[2], on[3], on[4], on[5], on[6], on[7],
-              on[8], on[0]);
+        qInfo("%s", summary(counts).c_str());
         QVERIFY2(held, "a sequence differs from the model: its shortest form and the "
                        "RC_PARAMS that replays it are printed above");
     }

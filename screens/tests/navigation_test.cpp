@@ -14,6 +14,15 @@
 
 Q_DECLARE_METATYPE(Form)
 
+// One step of a path through the screens: a click on a control of the screen
+// that must be up, or, without a control, its close box.
+struct Step {
+    Form on;
+    const char *click = nullptr;
+};
+using Steps = QList<Step>;
+Q_DECLARE_METATYPE(Steps)
+
 // Changes of screen by buttons and close boxes: where each one leads, that a
 // screen is made once and shown again as it was left, and that "Salir" or
 // closing the title ends the program from any depth.
@@ -26,48 +35,50 @@ private slots:
         Program program;
         QCOMPARE(program.visible(), Form::Form1);
         QCOMPARE(program.focused(), program.control(Form::Form1, "Command1"));
-        for (int n = 2; n <= 8; ++n)
-            QVERIFY(!program.screen(Form(n)));
+        for (const ScreenEntry &entry : screenList())
+            if (entry.form != Form::Form1)
+                QVERIFY(!program.screen(entry.form));
     }
 
     void paths_data()
     {
-        QTest::addColumn<QStringList>("steps"); // "click Form:Control" or "close Form"
+        QTest::addColumn<Steps>("steps");
         QTest::addColumn<Form>("ends");
-        QTest::newRow("continuar opens the menu") << QStringList{"click 1:Command2"} << Form::Form2;
+        const Step continuar = {.on = Form::Form1, .click = "Command2"};
+        QTest::newRow("continuar opens the menu") << Steps{continuar} << Form::Form2;
         QTest::newRow("menu regresar shows the title")
-            << QStringList{"click 1:Command2", "click 2:Command1(6)"} << Form::Form1;
+            << Steps{continuar, {.on = Form::Form2, .click = "Command1(6)"}} << Form::Form1;
         QTest::newRow("closing the menu shows the title")
-            << QStringList{"click 1:Command2", "close 2"} << Form::Form1;
-        const char *buttons[] = {"Command1(0)", "Command1(1)", "Command1(2)",
-                                 "Command1(3)", "Command1(4)", "Command1(5)"};
-        for (int i = 0; i < 6; ++i) {
-            const QString open = QStringLiteral("click 2:") + buttons[i];
-            const QString form = QString::number(i + 3);
-            QTest::addRow("menu button %d opens Form%d", i, i + 3)
-                << QStringList{"click 1:Command2", open} << Form(i + 3);
-            QTest::addRow("regresar on Form%d shows the menu", i + 3)
-                << QStringList{"click 1:Command2", open, "click " + form + ":Command1(6)"}
-                << Form::Form2;
-            QTest::addRow("closing Form%d shows the menu", i + 3)
-                << QStringList{"click 1:Command2", open, "close " + form} << Form::Form2;
+            << Steps{continuar, {.on = Form::Form2}} << Form::Form1;
+        // Where each of the menu's buttons leads.
+        const struct {
+            const char *button;
+            Form opens;
+        } menu[] = {{"Command1(0)", Form::Form3}, {"Command1(1)", Form::Form4},
+                    {"Command1(2)", Form::Form5}, {"Command1(3)", Form::Form6},
+                    {"Command1(4)", Form::Form7}, {"Command1(5)", Form::Form8}};
+        for (const auto &[button, opens] : menu) {
+            const Step open = {.on = Form::Form2, .click = button};
+            const int n = int(opens);
+            QTest::addRow("%s opens Form%d", button, n) << Steps{continuar, open} << opens;
+            QTest::addRow("regresar on Form%d shows the menu", n)
+                << Steps{continuar, open, {.on = opens, .click = "Command1(6)"}} << Form::Form2;
+            QTest::addRow("closing Form%d shows the menu", n)
+                << Steps{continuar, open, {.on = opens}} << Form::Form2;
         }
     }
 
     void paths()
     {
-        QFETCH(QStringList, steps);
+        QFETCH(Steps, steps);
         QFETCH(Form, ends);
         Program program;
-        for (const QString &step : steps) {
-            const QStringList words = step.split(QLatin1Char(' '));
-            const QStringList target = words[1].split(QLatin1Char(':'));
-            const Form form = Form(target[0].toInt());
-            QCOMPARE(program.visible(), form);
-            if (words[0] == QLatin1String("click"))
-                program.click(form, target[1].toLatin1().constData());
+        for (const Step &step : steps) {
+            QCOMPARE(program.visible(), step.on);
+            if (step.click)
+                program.click(step.on, step.click);
             else
-                program.closeBox(form);
+                program.closeBox(step.on);
         }
         QCOMPARE(program.visible(), ends);
         QVERIFY(!program.navigator.ended());
@@ -108,14 +119,14 @@ private slots:
         for (int round = 0; round < 3; ++round) {
             QVERIFY(sameWindowAsBefore());
             program.click(Form::Form1, "Command2");
-            for (int n = 3; n <= 8; ++n) {
+            for (Form demonstration : demonstrations()) {
                 QVERIFY(sameWindowAsBefore());
-                program.open(Form(n));
+                program.open(demonstration);
                 QVERIFY(sameWindowAsBefore());
                 if (round == 1)
-                    program.closeBox(Form(n));
+                    program.closeBox(demonstration);
                 else
-                    program.click(Form(n), "Command1(6)");
+                    program.click(demonstration, "Command1(6)");
             }
             QVERIFY(sameWindowAsBefore());
             if (round == 1)
@@ -123,7 +134,7 @@ private slots:
             else
                 program.click(Form::Form2, "Command1(6)");
         }
-        QCOMPARE(firstWindow.size(), std::size_t(8));
+        QCOMPARE(firstWindow.size(), screenList().size());
     }
 
     // A screen hidden for a while gives its window image back but keeps its
@@ -157,9 +168,9 @@ private slots:
     {
         QTest::addColumn<Form>("form");
         QTest::addColumn<bool>("byCloseBox");
-        for (int n = 3; n <= 8; ++n) {
-            QTest::addRow("Form%d, close box", n) << Form(n) << true;
-            QTest::addRow("Form%d, Regresar by keyboard", n) << Form(n) << false;
+        for (Form demonstration : demonstrations()) {
+            QTest::addRow("Form%d, close box", int(demonstration)) << demonstration << true;
+            QTest::addRow("Form%d, Regresar by keyboard", int(demonstration)) << demonstration << false;
         }
     }
 
@@ -186,8 +197,7 @@ private slots:
         else
             QTest::keyClick(regresar, Qt::Key_Space);
         QCOMPARE(program.visible(), Form::Form2);
-        const QByteArray opener = "Command1(" + QByteArray::number(int(form) - 3) + ")";
-        QCOMPARE(program.focused(), program.control(Form::Form2, opener.constData()));
+        QCOMPARE(program.focused(), program.control(Form::Form2, Program::menuButton(form).constData()));
         QTest::keyClick(program.focused(), Qt::Key_Space);
         QCOMPARE(program.visible(), form);
         QCOMPARE(program.focused(), left);
@@ -206,9 +216,10 @@ private slots:
     {
         QFETCH(bool, byClose);
         Program program;
-        for (int round = 0; round < 50; ++round) {
-            program.open(Form(3 + round % 6));
-            program.click(Form(3 + round % 6), "Command1(6)");
+        const std::vector<Form> shown = demonstrations();
+        for (std::size_t round = 0; round < 50; ++round) {
+            program.open(shown[round % shown.size()]);
+            program.click(shown[round % shown.size()], "Command1(6)");
             program.click(Form::Form2, "Command1(6)");
         }
         QCOMPARE(program.visible(), Form::Form1);
@@ -217,8 +228,8 @@ private slots:
         else
             program.click(Form::Form1, "Command1");
         QVERIFY(program.navigator.ended());
-        for (int n = 1; n <= 8; ++n)
-            QVERIFY(!program.screen(Form(n)) || !program.screen(Form(n))->isVisible());
+        for (const ScreenEntry &entry : screenList())
+            QVERIFY(!program.screen(entry.form) || !program.screen(entry.form)->isVisible());
         // Nothing shows after the end, whatever asks.
         program.navigator.show(Form::Form2);
         QVERIFY(!program.screen(Form::Form2)->isVisible());
@@ -279,13 +290,14 @@ private slots:
     void thousandsOfChangesKeepTheSameWidgets()
     {
         Program program;
-        for (int n = 3; n <= 8; ++n) {
-            program.open(Form(n));
-            program.click(Form(n), "Command1(6)");
+        const std::vector<Form> shown = demonstrations();
+        for (Form demonstration : shown) {
+            program.open(demonstration);
+            program.click(demonstration, "Command1(6)");
         }
         const qsizetype widgets = QApplication::allWidgets().size();
-        for (int round = 0; round < 1000; ++round) {
-            const Form demonstration = Form(3 + round % 6);
+        for (std::size_t round = 0; round < 1000; ++round) {
+            const Form demonstration = shown[round % shown.size()];
             program.click(Form::Form2, "Command1(6)");
             program.click(Form::Form1, "Command2");
             program.open(demonstration);

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "application.h"
 #include "scrollbarpart.h"
 
@@ -30,9 +32,9 @@ struct Program {
     // The screen, or null before its first show.
     toolkit::Screen *screen(Form form) const
     {
-        const int number = static_cast<int>(form);
-        if (number < 1 || number > 8)
-            qFatal("there is no screen Form%d (no screen visible, or more than one?)", number);
+        const auto &list = screenList();
+        if (std::none_of(list.begin(), list.end(), [form](const ScreenEntry &entry) { return entry.form == form; }))
+            qFatal("there is no screen Form%d (no screen visible, or more than one?)", int(form));
         return navigator.screen(form);
     }
 
@@ -42,8 +44,8 @@ struct Program {
     {
         int count = 0;
         Form found = Form(0);
-        for (int n = 1; n <= 8; ++n) {
-            const auto form = static_cast<Form>(n);
+        for (const ScreenEntry &entry : screenList()) {
+            const Form form = entry.form;
             if (screen(form) && screen(form)->isVisible()) {
                 ++count;
                 found = form;
@@ -96,9 +98,13 @@ struct Program {
     {
         if (visible() == Form::Form1)
             click(Form::Form1, "Command2");
-        const int index = static_cast<int>(demonstration) - 3;
-        const QByteArray name = "Command1(" + QByteArray::number(index) + ")";
-        click(Form::Form2, name.constData());
+        click(Form::Form2, menuButton(demonstration).constData());
+    }
+
+    // The menu's button that opens a demonstration: "Command1(0)", ...
+    static QByteArray menuButton(Form demonstration)
+    {
+        return "Command1(" + QByteArray::number(entryOf(demonstration).menuButton) + ")";
     }
 
 private:

@@ -15,8 +15,9 @@ private slots:
     void hundredThousandChangesOfScreen()
     {
         Program program;
+        const std::vector<Form> shown = demonstrations();
         auto round = [&](int n) {
-            const Form demonstration = Form(3 + n % 6);
+            const Form demonstration = shown[std::size_t(n) % shown.size()];
             program.open(demonstration);                       // title -> menu -> demonstration
             if (n % 2)
                 program.screen(demonstration)->close();        // -> menu

@@ -71,7 +71,7 @@ keys Return                                                   # Suma Recursiva
 sum=$(window_of "Suma Recursiva. Quenrath") || fail "no sum screen"
 keys Right Tab Tab Return                                     # back from the bar to Regresar
 shown_again "$menu" || fail "the menu did not come back as its own window"
-keys Tab Tab Tab Tab Tab Tab Return                           # the menu's Regresar
+keys shift+Tab Return                                         # the menu's Regresar, the last
 shown_again "$title" || fail "the title screen did not come back as its own window"
 xwininfo -id "$sum" | grep -q "Map State: IsUnMapped" || fail "the sum screen is still mapped"
 keys shift+Tab Return                                         # Salir

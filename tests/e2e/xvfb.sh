@@ -160,6 +160,10 @@ read_places() {
         control_places["$form $name"]=$place
     done < <(QT_QPA_PLATFORM=offscreen "$1" 2>/dev/null)
     [ ${#control_places[@]} -gt 0 ] || { echo "no control places from $1"; return 1; }
+    # Each demonstration, in the menu's order: its button on the menu, its
+    # caption and its screen ("Command1(0)|Suma Recursiva. Quenrath|Form3").
+    mapfile -t demonstrations < <(QT_QPA_PLATFORM=offscreen "$1" demonstrations 2>/dev/null)
+    [ ${#demonstrations[@]} -gt 0 ] || { echo "no demonstrations from $1"; return 1; }
 }
 
 # Clicks control $3 of screen $2 ("Form3", "HScroll1") in window $1: at its
@@ -197,15 +201,6 @@ wait_for_end() {
     wait "$1" || status=$?
 }
 
-# Each demonstration: its button on the menu, its caption and its screen.
-demonstrations=(
-    "Command1(0)|Suma Recursiva. Quenrath|Form3"
-    "Command1(1)|Producto Recursivo. Quenrath.|Form4"
-    "Command1(2)|Potencia Recursiva. Quenrath.|Form5"
-    "Command1(3)|Raíz Cuadrada. Quenrath.|Form6"
-    "Command1(4)|Serie de Fibonacci. Quenrath.|Form7"
-    "Command1(5)|Torres de Hanoi. Quenrath.|Form8"
-)
 
 # Writes to $1 a session bus configuration, Debian's, with its socket in the
 # runtime folder $XDG_RUNTIME_DIR rather than in /tmp, where a bus ended with

@@ -31,8 +31,8 @@ model::ScreenPlaces readPlaces(const char *file)
         std::string form;
         model::Place place;
         if (words >> form >> place.name >> place.x >> place.y >> place.width >> place.height
-            && form.size() == 5 && form.rfind("Form", 0) == 0)
-            places.at(std::size_t(form[4] - '0')).push_back(place);
+            && form.rfind("Form", 0) == 0)
+            places[std::stoi(form.substr(4))].push_back(place);
     }
     return places;
 }
@@ -55,9 +55,6 @@ int main(int argc, char *argv[])
     // The program runs in Spanish: the root shows a comma.
     const bool held = model::everySequenceMatches(
         [&] { return std::make_unique<model::XProgram>(program, places, patience); }, ',', counts);
-    const auto &on = counts.onScreen;
-    std::printf("%lld states checked through X; on Form1 to Form8: %lld %lld %lld %lld %lld %lld "
-                "%lld %lld; ended: %lld\n", counts.states, on[1], on[2], on[3], on[4], on[5],
-                on[6], on[7], on[8], on[0]);
+    std::printf("through X: %s\n", model::summary(counts).c_str());
     return held ? 0 : 1;
 }

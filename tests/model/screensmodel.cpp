@@ -6,43 +6,77 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace model {
 
-const ScreenControls &controlsOf(int form)
+const std::vector<ScreenControls> &allScreens()
 {
-    static const std::array<ScreenControls, 9> screens = {{
-        {},
-        {.caption = "Ondaval. Quenrath.", .tabOrder = {"Command1", "Command2"}},
-        {.caption = "Ondaval. Quenrath.",
+    static const std::vector<ScreenControls> screens = {
+        {.form = 1,
+         .caption = "Ondaval. Quenrath.",
+         .opens = {{"Command1", 0}, {"Command2", 2}},
+         .closeBoxLeadsTo = 0,
+         .tabOrder = {"Command1", "Command2"}},
+        {.form = 2,
+         .caption = "Ondaval. Quenrath.",
+         .opens = {{"Command1(0)", 3}, {"Command1(1)", 4}, {"Command1(2)", 5}, {"Command1(3)", 6},
+                   {"Command1(4)", 7}, {"Command1(5)", 8}, {"Command1(6)", 1}},
+         .closeBoxLeadsTo = 1,
          .tabOrder = {"Command1(0)", "Command1(1)", "Command1(2)", "Command1(3)", "Command1(4)",
                       "Command1(5)", "Command1(6)"}},
-        {.caption = "Suma Recursiva. Quenrath",
+        {.form = 3,
+         .caption = "Suma Recursiva. Quenrath",
+         .opens = {{"Command1(6)", 2}},
+         .closeBoxLeadsTo = 2,
          .tabOrder = {"HScroll1", "Text1", "Command1(6)", "Text2"},
          .bars = {{"HScroll1", 1, 100, 2}},
          .boxes = {"Text1", "Text2"}},
-        {.caption = "Producto Recursivo. Quenrath.",
+        {.form = 4,
+         .caption = "Producto Recursivo. Quenrath.",
+         .opens = {{"Command1(6)", 2}},
+         .closeBoxLeadsTo = 2,
          .tabOrder = {"HScroll1", "Text1", "Command1(6)", "Text2"},
          .bars = {{"HScroll1", 1, 10, 2}},
          .boxes = {"Text1", "Text2"}},
-        {.caption = "Potencia Recursiva. Quenrath.",
+        {.form = 5,
+         .caption = "Potencia Recursiva. Quenrath.",
+         .opens = {{"Command1(6)", 2}},
+         .closeBoxLeadsTo = 2,
          .tabOrder = {"Command1(6)", "Text1", "HScroll1", "Text2", "Text3", "HScroll2"},
          .bars = {{"HScroll1", 1, 5, 2}, {"HScroll2", 1, 5, 1}},
          .boxes = {"Text1", "Text2", "Text3"}},
-        {.caption = "Raíz Cuadrada. Quenrath.",
+        {.form = 6,
+         .caption = "Raíz Cuadrada. Quenrath.",
+         .opens = {{"Command1(6)", 2}},
+         .closeBoxLeadsTo = 2,
          .tabOrder = {"Command1(6)", "Text1", "HScroll1", "Text2"},
          .bars = {{"HScroll1", 1, 15, 2}},
          .boxes = {"Text1", "Text2"}},
-        {.caption = "Serie de Fibonacci. Quenrath.",
+        {.form = 7,
+         .caption = "Serie de Fibonacci. Quenrath.",
+         .opens = {{"Command1(6)", 2}},
+         .closeBoxLeadsTo = 2,
          .tabOrder = {"Command1(6)", "Text1", "HScroll1", "Text2"},
          .bars = {{"HScroll1", 1, 20, 2}},
          .boxes = {"Text1", "Text2"}},
-        {.caption = "Torres de Hanoi. Quenrath.",
+        {.form = 8,
+         .caption = "Torres de Hanoi. Quenrath.",
+         .opens = {{"Command1(6)", 2}},
+         .closeBoxLeadsTo = 2,
          .tabOrder = {"Command1(6)", "HScroll1", "Text2", "Text1"},
          .bars = {{"HScroll1", 1, 10, 2}},
          .boxes = {"Text1", "Text2"}},
-    }};
-    return screens[static_cast<std::size_t>(form)];
+    };
+    return screens;
+}
+
+const ScreenControls &controlsOf(int form)
+{
+    for (const ScreenControls &screen : allScreens())
+        if (screen.form == form)
+            return screen;
+    std::abort(); // the model asks only for its own screens
 }
 
 const BarRange *barRange(int form, const std::string &name)
@@ -92,6 +126,8 @@ std::string moves(int discs, char from, char to, char spare)
 
 Model::Model(char separator) : decimalSeparator(separator)
 {
+    for (const ScreenControls &screen : allScreens())
+        screens[screen.form];
     screens[1].made = true;
     screens[1].focus = controlsOf(1).tabOrder.front();
 }
@@ -170,20 +206,15 @@ void Model::moveBar(const std::string &name, int value)
 void Model::press(const std::string &button)
 {
     shown().focus = button;
-    if (visible == 1)
-        button == "Command1" ? void(ended = true) : show(2);
-    else if (visible == 2)
-        show(button == "Command1(6)" ? 1 : 3 + (button[9] - '0'));
-    else
-        show(2);
+    for (const auto &[name, leadsTo] : controlsOf(visible).opens)
+        if (button == name)
+            leadsTo ? show(leadsTo) : void(ended = true);
 }
 
 void Model::closeBox()
 {
-    if (visible == 1)
-        ended = true;
-    else
-        show(visible == 2 ? 1 : 2);
+    const int leadsTo = controlsOf(visible).closeBoxLeadsTo;
+    leadsTo ? show(leadsTo) : void(ended = true);
 }
 
 void Model::tab(bool forwards)

@@ -9,7 +9,6 @@
 // Plain C++, so that the in-process test and the one through the X server
 // share it.
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,13 +21,18 @@ struct BarRange {
 };
 
 struct ScreenControls {
+    int form;                // 1 for Form1, ...
     const char *caption = "";
+    // Where each button leads: the screen it shows, or 0 for the end.
+    std::vector<std::pair<const char *, int>> opens = {};
+    int closeBoxLeadsTo = 0; // as above
     std::vector<const char *> tabOrder = {}; // the controls that take the focus, in tab order
     std::vector<BarRange> bars = {};
     std::vector<const char *> boxes = {};
 };
 
-// Form1 to Form8 by their numbers.
+// Every screen, and one by its number (1 for Form1).
+const std::vector<ScreenControls> &allScreens();
 const ScreenControls &controlsOf(int form);
 const BarRange *barRange(int form, const std::string &name);
 bool isBox(int form, const std::string &name);
@@ -44,15 +48,15 @@ struct ScreenState {
 };
 
 struct Model {
-    std::array<ScreenState, 9> screens;
+    std::map<int, ScreenState> screens; // by the screen's number
     int visible = 1;
     bool ended = false;
     char decimalSeparator; // of the locale the program runs in
 
     explicit Model(char decimalSeparator = '.');
 
-    ScreenState &shown() { return screens[static_cast<std::size_t>(visible)]; }
-    const ScreenState &shown() const { return screens[static_cast<std::size_t>(visible)]; }
+    ScreenState &shown() { return screens.at(visible); }
+    const ScreenState &shown() const { return screens.at(visible); }
 
     void show(int form);
     // A bar moved to `value`: a Change, if the value changed, rewrites the texts.

@@ -27,7 +27,7 @@ void expect(const Model &model, ProgramUnderTest &program)
 {
     program.showsAsModel(model);
     ++counted->states;
-    ++counted->onScreen[static_cast<std::size_t>(model.ended ? 0 : model.visible)];
+    ++counted->onScreen[model.ended ? 0 : model.visible];
 }
 
 using Action = rc::state::Command<Model, ProgramUnderTest>;
@@ -278,6 +278,18 @@ struct EditBox : RunningAction {
 };
 
 } // namespace
+
+std::string summary(const SequenceCounts &counts)
+{
+    std::string text = std::to_string(counts.states) + " states checked; on";
+    for (const ScreenControls &screen : allScreens()) {
+        const auto on = counts.onScreen.find(screen.form);
+        text += " Form" + std::to_string(screen.form) + " "
+            + std::to_string(on == counts.onScreen.end() ? 0 : on->second) + ",";
+    }
+    const auto ended = counts.onScreen.find(0);
+    return text + " ended " + std::to_string(ended == counts.onScreen.end() ? 0 : ended->second);
+}
 
 bool everySequenceMatches(const std::function<std::unique_ptr<ProgramUnderTest>()> &start,
                           char decimalSeparator, SequenceCounts &counts)

@@ -11,6 +11,7 @@
 #include "screensmodel.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -47,8 +48,11 @@ public:
 
 struct SequenceCounts {
     long long states = 0;
-    std::array<long long, 9> onScreen{}; // [0]: after the end
+    std::map<int, long long> onScreen; // by the screen's number; 0: after the end
 };
+
+// "22083 states checked; on Form1 4820, Form2 7505, ...; ended 61".
+std::string summary(const SequenceCounts &counts);
 
 // Draws sequences as RC_PARAMS asks (seed, max_success, max_size), each on a
 // fresh copy from `start` and a fresh model; prints a shortest failing

@@ -107,9 +107,11 @@ XProgram::~XProgram()
 
 const Place &XProgram::placeOf(int form, const std::string &name) const
 {
-    for (const Place &place : places[static_cast<std::size_t>(form)])
-        if (place.name == name)
-            return place;
+    const auto screen = places.find(form);
+    if (screen != places.end())
+        for (const Place &place : screen->second)
+            if (place.name == name)
+                return place;
     RC_FAIL("Form" + number(form) + " has no control " + name + " in the places given");
 }
 
@@ -143,21 +145,28 @@ std::string XProgram::differences(const Model &model)
             shown = client.id;
         }
     }
-    const std::size_t visible = static_cast<std::size_t>(model.visible);
+    const int visible = model.visible;
     if (mapped != 1)
         return number(mapped) + " windows mapped";
-    for (std::size_t form = 1; form <= 8; ++form)
-        if (form != visible && windowOf[form] == shown)
-            differs("the window shown is Form" + number(int(form)) + "'s");
+    for (const auto &[form, window] : windowOf)
+        if (form != visible && window == shown)
+            differs("the window shown is Form" + number(form) + "'s");
     if (windowOf[visible] && windowOf[visible] != shown)
         differs("Form" + number(model.visible) + " came back in another window");
     if (windows.activeWindow() != shown)
         differs("the window shown is not the active one");
+    // Nobody moves a window here: each comes back where it first stood.
+    if (const auto placed = placedAt.find(visible); placed != placedAt.end()) {
+        int left = 0, top = 0;
+        if (windows.originOf(shown, left, top) && (left != placed->second.x || top != placed->second.y))
+            differs("Form" + number(visible) + " came back at " + number(left) + "," + number(top)
+                    + ", was at " + number(placed->second.x) + "," + number(placed->second.y));
+    }
     for (const ClientWindow &client : clients)
         if (client.id == shown && client.caption != controlsOf(model.visible).caption)
             differs("the window's caption is \"" + client.caption + "\"");
 
-    const ScreenReading heard = reader.read(places[visible]);
+    const ScreenReading heard = reader.read(places.at(visible));
     if (!heard.found)
         return different + "the screen reader finds no window that shows";
     if (heard.shownWindows != 1)
@@ -204,7 +213,7 @@ void XProgram::onScreen(const Model &model, const std::string &control, int &x, 
     // A window just shown may still be moved by the manager or centred:
     // aim only once it stands still.
     // A window found where it stood at the last aim has not been moved.
-    const std::size_t form = static_cast<std::size_t>(model.visible);
+    const int form = model.visible;
     int left = 0, top = 0, &wasLeft = aimedFrom[form].x, &wasTop = aimedFrom[form].y;
     const auto end = std::chrono::steady_clock::now() + patience;
     for (;;) {
@@ -216,6 +225,7 @@ void XProgram::onScreen(const Model &model, const std::string &control, int &x, 
         wasTop = top;
         std::this_thread::sleep_for(20ms);
     }
+    placedAt.try_emplace(form, Origin{left, top});
     const Place &place = placeOf(model.visible, control);
     x += left + place.x;
     y += top + place.y;

@@ -12,7 +12,7 @@
 #include "studentactions.h"
 #include "xwindows.h"
 
-#include <array>
+#include <map>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -20,8 +20,8 @@
 
 namespace model {
 
-// Where every control of every screen stands: [1] to [8].
-using ScreenPlaces = std::array<std::vector<Place>, 9>;
+// Where every control of every screen stands, by the screen's number.
+using ScreenPlaces = std::map<int, std::vector<Place>>;
 
 class XProgram : public ProgramUnderTest {
 public:
@@ -47,11 +47,12 @@ private:
     int status = 0; // as waitpid gives it, once the program has ended
     XWindows windows;
     AccessibleProgram reader;
-    std::array<std::uint32_t, 9> windowOf{}; // each screen's window, once seen
+    std::map<int, std::uint32_t> windowOf; // each screen's window, once seen
     struct Origin {
         int x = -1, y = -1;
     };
-    std::array<Origin, 9> aimedFrom{}; // where each window stood when last aimed into
+    std::map<int, Origin> aimedFrom; // where each window stood when last aimed into
+    std::map<int, Origin> placedAt;  // where each stood, settled, at its first show
 
     std::string differences(const Model &);
     const Place &placeOf(int form, const std::string &name) const;
