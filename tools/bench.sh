@@ -13,7 +13,7 @@ changes=${1:-1000000}
 BUILD_DIR=$build "$top/tools/build.sh" -DONDAVAL_BENCH=ON >/dev/null
 bench=$build/bench
 
-. "$top/tests/e2e/xvfb.sh"
+. "$top/tests/e2e/desktop.sh"
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT

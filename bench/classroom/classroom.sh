@@ -16,15 +16,10 @@ bare=$2
 bare_eight=$3
 copies=${4:-30}
 rounds=${5:-3}
-. "$(dirname "$0")/../../tests/e2e/xvfb.sh"
+. "$(dirname "$0")/../../tests/e2e/desktop.sh"
+test_script
 pids=()
-cleanup() {
-    [ ${#pids[@]} -eq 0 ] || kill -9 "${pids[@]}" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-work=$(mktemp -d)
-trap cleanup EXIT
+at_exit '[ ${#pids[@]} -eq 0 ] || kill -9 "${pids[@]}"'
 
 pss() { awk '/^Pss:/ { print $2 }' "/proc/$1/smaps_rollup"; }
 

@@ -11,16 +11,8 @@
 set -euo pipefail
 program=$1
 start_fault=$2
-. "$(dirname "$0")/xvfb.sh"
-app_pid=
-runtime=
-cleanup() {
-    [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
-    stop_xvfb
-    [ -z "$runtime" ] || rm -rf "$runtime"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/desktop.sh"
+test_script
 
 # A display number that nothing serves.
 dead=
@@ -35,9 +27,7 @@ case $output in "ondaval: no se puede abrir la pantalla"*) ;; *) fail "unexpecte
 echo "dead display: status 1, one line"
 
 start_xvfb
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
-runtime=$XDG_RUNTIME_DIR
+export XDG_RUNTIME_DIR=$work
 # Qt ends a broken connection with exit(), without its own teardown: what the
 # font library holds then is no leak of the program's, and a sanitizer build
 # must not report it as one.

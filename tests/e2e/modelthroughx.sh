@@ -19,14 +19,8 @@ for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher openbox xdotool; d
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-. "$(dirname "$0")/xvfb.sh"
-work=$(mktemp -d)
-cleanup() {
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/desktop.sh"
+test_script
 
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"

@@ -19,20 +19,13 @@ for tool in orca speech-dispatcher dbus-run-session /usr/libexec/at-spi-bus-laun
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
-. "$(dirname "$0")/xvfb.sh"
-work=$(mktemp -d)
-cleanup() {
-    # The session's own processes go with it; these would outlive it.
-    pkill -KILL -f "$work" 2>/dev/null || true
-    stop_xvfb
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
+. "$(dirname "$0")/desktop.sh"
+test_script
+# The session's own processes go with it; these would outlive it.
+at_exit 'pkill -KILL -f "$work"'
+fail_details() {
     echo "--- what Orca said:"
     cat "$work/spoken" 2>/dev/null || true
-    exit 1
 }
 
 # A home of its own, and speech-dispatcher's configuration with the sound
@@ -53,7 +46,7 @@ unset DBUS_SESSION_BUS_ADDRESS
 # the program, then the keys.
 cat >"$work/session.sh" <<'SESSION'
 set -u
-. "$XVFB_HELPERS"
+. "$DESKTOP_HELPERS"
 openbox >/dev/null 2>&1 &
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 sleep 1
@@ -139,7 +132,7 @@ SESSION
 "${own_processes[@]}" true 2>/dev/null ||
     fail "no process namespace of its own (${own_processes[*]}): Orca would meet another"
 LOCPATH=$locales LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 \
-WORK=$work PROGRAM=$program XVFB_HELPERS="$(dirname "$0")/xvfb.sh" \
+WORK=$work PROGRAM=$program DESKTOP_HELPERS="$(dirname "$0")/desktop.sh" \
     "${own_processes[@]}" dbus-run-session --config-file="$work/session-bus.conf" -- bash "$work/session.sh" 2>"$work/session.err" || true
 
 [ ! -s "$work/missing" ] || fail "$(cat "$work/missing")"

@@ -12,30 +12,21 @@ shots=$3
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
-. "$(dirname "$0")/xvfb.sh"
-app_pid=
-own_runtime=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    stop_xvfb
-    [ -z "$own_runtime" ] || rm -rf "$own_runtime"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/desktop.sh"
+test_script
 read_places "$2"
 start_xvfb
 # A caller may give the program a runtime folder of its own to inspect.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    own_runtime=$(mktemp -d)
-    export XDG_RUNTIME_DIR=$own_runtime
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR=$work/runtime
 fi
 
-fail() {
-    echo "FAIL: $*"
+fail_details() {
     for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
         echo "visible window: $(xdotool getwindowname "$w")"
     done
     import -window root "$shots/failure.png" 2>/dev/null || true
-    exit 1
 }
 
 # The window alone, as a student sees it (there is no frame without a window

@@ -10,23 +10,15 @@
 # Usage: wayland.sh PROGRAM
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/xvfb.sh"
-app_pid=
+. "$(dirname "$0")/desktop.sh"
+test_script
+runtime=$work
 weston_pid=
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$weston_pid" ] && { kill "$weston_pid" && wait "$weston_pid"; } 2>/dev/null || true
-    x11_server_stopped
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
+# XWayland's socket goes with weston; only then may the socket folder go.
+at_exit '[ -z "$weston_pid" ] || { kill "$weston_pid" && wait "$weston_pid"; }; x11_server_stopped'
+fail_details() {
     echo "program's stderr:"
     cat "$runtime/stderr" 2>/dev/null || true
-    exit 1
 }
 
 export XDG_RUNTIME_DIR=$runtime XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=ondaval-test-$$

@@ -9,25 +9,15 @@
 # Usage: windowmanager.sh PROGRAM CONTROLPLACES
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/xvfb.sh"
-app_pid=
-wm_pid=
-runtime=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    stop_xvfb
-    [ -z "$runtime" ] || rm -rf "$runtime"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/desktop.sh"
+test_script
 
 read_places "$2"
 start_xvfb
-runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$runtime
-HOME=$runtime openbox >/dev/null 2>&1 &
+export XDG_RUNTIME_DIR=$work
+HOME=$work openbox >/dev/null 2>&1 &
 wm_pid=$!
+at_exit 'kill "$wm_pid"'
 sleep 0.5
 "$program" &
 app_pid=$!

@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by the scripts that run the real program: starts a private Xvfb on
-# a display of its own choosing and exports DISPLAY and what keeps the run to
-# itself; then finds, clicks and waits for the program's windows.
+# A private desktop for the scripts that run the real program, sourced by
+# them: an X server of its own (Xvfb on a display of its own choosing, with
+# DISPLAY and what keeps the run to itself exported), a session bus and a
+# process namespace for the helpers, and the ways to find, click and wait for
+# the program's windows. A test script starts with test_script (at the end).
 # Sets xvfb_pid and xvfb_display; call start_xvfb, and stop_xvfb when done
 # (also after the server was killed: it removes what a killed server leaves).
 
@@ -216,3 +218,29 @@ session_bus_config() {
 # makes one directly, any other user inside a user namespace of their own.
 own_processes=(unshare --pid --fork --mount-proc)
 [ "$(id -u)" -eq 0 ] || own_processes=(unshare --user --map-root-user --pid --fork --mount-proc)
+
+# What every test script needs, written once; call it first. It makes a
+# scratch folder, $work; it defines fail, which says why (and what the
+# script's fail_details adds) and exits with 1; and at the end, however the
+# script ends, it kills the program if it still runs ($app_pid), runs the
+# steps given to at_exit, stops the X server and removes $work.
+test_script() {
+    work=$(mktemp -d)
+    app_pid=
+    exit_steps=()
+    trap end_of_test_script EXIT
+}
+at_exit() { exit_steps+=("$1"); }
+fail_details() { :; }
+fail() {
+    echo "FAIL: $*"
+    fail_details
+    exit 1
+}
+end_of_test_script() {
+    local step
+    [ -z "$app_pid" ] || kill -9 "$app_pid" 2>/dev/null || true
+    for step in "${exit_steps[@]}"; do eval "$step" 2>/dev/null || true; done
+    stop_xvfb
+    rm -rf "$work"
+}
