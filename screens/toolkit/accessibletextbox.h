@@ -15,6 +15,10 @@ namespace toolkit {
 // as empty (from the offset to itself), and Orca, which builds the line it
 // speaks from those runs, then drops the last character: "5050" was heard as
 // "505". The box has one font, so one run spans its whole text.
+// The fault is in QAccessibleLineEdit::attributes of Qt 6.4 (Debian 12). This
+// class can go once the Qt the program is built with gives whole runs itself:
+// with its factory entry removed, accessibility_test's one-run checks and the
+// Orca test must still pass.
 class AccessibleTextBox : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {

@@ -14,12 +14,12 @@
 # - lintian finds no error and no warning, the manual page reads cleanly and
 #   man finds it, and a second build of the same commit elsewhere gives the
 #   same package byte for byte.
-# Usage: package.sh BUILD_DIR CONTROLPLACES
+# Usage: package.sh BUILD_DIR CONTROLPLACES APP_ID
 set -euo pipefail
 build=$1
 places=$2
 here=$(cd "$(dirname "$0")" && pwd)
-id=org.quenrath.ondaval
+id=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
