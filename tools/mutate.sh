@@ -52,9 +52,7 @@ mistakes=(
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-git -C "$top" ls-files -z | (cd "$top" && xargs -0 cp --parents -t "$scratch")
-# The history too: the package and licence tests read the commit.
-cp -r "$top/.git" "$scratch/"
+"$top/tools/copy-tree.sh" "$scratch"
 build=$scratch/build
 echo "building a scratch copy in $scratch"
 cmake -S "$scratch" -B "$build" -DONDAVAL_BENCH=OFF >/dev/null

@@ -138,7 +138,7 @@ echo "packaged program: went through every screen, wrote no file of its own"
 top=$(cd "$here/../.." && pwd)
 again=$work/again/ondaval-elsewhere
 mkdir -p "$again"
-(cd "$top" && git ls-files -z | xargs -0 cp --parents -t "$again" && cp -r .git "$again/")
+"$top/tools/copy-tree.sh" "$again"
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 cmake -S "$again" -B "$again/b" -DCMAKE_BUILD_TYPE="$build_type" -DBUILD_TESTING=OFF \
     -DONDAVAL_BENCH=OFF >/dev/null || fail "the second build does not configure"
