@@ -60,8 +60,12 @@ Report runUntilEnd(const std::function<void()> &start,
         box->buttons().first()->click();
     });
     answer.start();
-    QTimer::singleShot(0, start);
-    QTimer::singleShot(10000, [] { QCoreApplication::exit(99); }); // a hang fails
+    // Both tied to this case's timer, so that neither can fire in a later case.
+    QTimer::singleShot(0, &answer, start);
+    QTimer hang;
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(99); }); // a hang fails
+    hang.start(10000);
     // The application's own loop, as in the program; it also clears the
     // exit request of an earlier case, which a nested QEventLoop would keep.
     report.exitStatus = QCoreApplication::exec();
