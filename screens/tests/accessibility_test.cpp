@@ -123,39 +123,35 @@ private slots:
     // runs then speaks every character.
     void textBoxesAreReadWhole_data()
     {
-        QTest::addColumn<QStringList>("moves");  // "HScroll1=4", in this order
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<BarMoves>("moves"); // in this order
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("form");
-        const auto row = [](const char *name, int form, QStringList moves, const char *box,
+        const auto row = [](const char *name, Form form, BarMoves moves, const char *box,
                             const char *text) {
-            QTest::newRow(name) << moves << QString::fromLatin1(box) << QString::fromUtf8(text) << form;
+            QTest::newRow(name) << form << moves << QString::fromLatin1(box) << QString::fromUtf8(text);
         };
-        row("sum echo at the first visit", 3, {}, "Text2", " 1");
-        row("sum result at 4", 3, {"HScroll1=4"}, "Text1", "10");
-        row("sum result at 100", 3, {"HScroll1=100"}, "Text1", "5050");
-        row("sum echo at 100", 3, {"HScroll1=100"}, "Text2", "100");
-        row("product result at 10", 4, {"HScroll1=10"}, "Text1", "3628800");
-        row("power exponent at 5", 5, {"HScroll2=5"}, "Text3", "5");
-        row("root result at 2", 6, {"HScroll1=2"}, "Text1", "1.4142135623731");
-        row("fibonacci result at 20", 7, {"HScroll1=20"}, "Text1", "6765");
-        row("hanoi echo at 10", 8, {"HScroll1=10"}, "Text2", " 10");
+        row("sum echo at the first visit", Form::Form3, {}, "Text2", " 1");
+        row("sum result at 4", Form::Form3, {{"HScroll1", 4}}, "Text1", "10");
+        row("sum result at 100", Form::Form3, {{"HScroll1", 100}}, "Text1", "5050");
+        row("sum echo at 100", Form::Form3, {{"HScroll1", 100}}, "Text2", "100");
+        row("product result at 10", Form::Form4, {{"HScroll1", 10}}, "Text1", "3628800");
+        row("power exponent at 5", Form::Form5, {{"HScroll2", 5}}, "Text3", "5");
+        row("root result at 2", Form::Form6, {{"HScroll1", 2}}, "Text1", "1.4142135623731");
+        row("fibonacci result at 20", Form::Form7, {{"HScroll1", 20}}, "Text1", "6765");
+        row("hanoi echo at 10", Form::Form8, {{"HScroll1", 10}}, "Text2", " 10");
     }
 
     void textBoxesAreReadWhole()
     {
-        QFETCH(QStringList, moves);
+        QFETCH(Form, form);
+        QFETCH(BarMoves, moves);
         QFETCH(QString, box);
         QFETCH(QString, text);
-        QFETCH(int, form);
         Program program;
-        program.open(Form(form));
-        for (const QString &move : moves) {
-            const QStringList setting = move.split(QLatin1Char('='));
-            program.control<QScrollBar>(Form(form), setting[0].toLatin1().constData())
-                ->setValue(setting[1].toInt());
-        }
-        QWidget *widget = program.control(Form(form), box.toLatin1().constData());
+        program.open(form);
+        program.move(form, moves);
+        QWidget *widget = program.control(form, box.toLatin1().constData());
         QAccessibleTextInterface *accessibleText = textOf(widget);
         QCOMPARE(accessibleText->characterCount(), text.size());
         QCOMPARE(accessibleText->text(0, int(text.size())), text);

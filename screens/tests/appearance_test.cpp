@@ -14,18 +14,6 @@
 
 Q_DECLARE_METATYPE(Form)
 
-namespace {
-
-void openScreen(Program &program, Form form)
-{
-    if (form != Form::Form1)
-        program.click(Form::Form1, "Command2");
-    if (form != Form::Form1 && form != Form::Form2)
-        program.open(form);
-}
-
-} // namespace
-
 // How every screen looks: captions, title-bar buttons, size, pictures, and
 // that each caption fits its box in the fonts actually resolved.
 class AppearanceTest : public QObject {
@@ -53,7 +41,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, maximizable);
         Program program;
-        openScreen(program, form);
+        program.open(form);
         toolkit::Screen *screen = program.screen(form);
         QCOMPARE(screen->windowTitle(), caption);
         QCOMPARE(screen->size(), QSize(692, 499));
@@ -121,7 +109,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, caption);
         Program program;
-        openScreen(program, form);
+        program.open(form);
         QWidget *widget = program.control(form, control.toLatin1().constData());
         QVERIFY(widget);
         if (auto *label = qobject_cast<QLabel *>(widget))
@@ -134,7 +122,7 @@ private slots:
     void resizingMovesNothing()
     {
         Program program;
-        openScreen(program, Form::Form5);
+        program.open(Form::Form5);
         toolkit::Screen *screen = program.screen(Form::Form5);
         QHash<QString, QRect> before;
         for (QWidget *child : screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
@@ -149,7 +137,7 @@ private slots:
     void fontsResolveToTheMetricCompatibleFace()
     {
         Program program;
-        openScreen(program, Form::Form8);
+        program.open(Form::Form8);
         auto *prompt = program.control<QLabel>(Form::Form8, "Label1(0)");
         QCOMPARE(prompt->font().pointSizeF(), 13.5);
         QCOMPARE(QFontInfo(prompt->font()).family(), QStringLiteral("Liberation Sans"));
@@ -168,7 +156,7 @@ private slots:
     {
         QFETCH(Form, form);
         Program program;
-        openScreen(program, form);
+        program.open(form);
         int checked = 0;
         for (QLabel *label : program.screen(form)->findChildren<QLabel *>()) {
             const QFontMetrics metrics(label->font());
@@ -233,7 +221,7 @@ private slots:
         QFETCH(QByteArray, bar);
         QFETCH(QByteArray, elsewhere);
         Program program;
-        openScreen(program, form);
+        program.open(form);
         auto *scrollBar = program.control<QScrollBar>(form, bar.constData());
         // The focus is the keyboard's only in the active window.
         program.screen(form)->activateWindow();

@@ -71,46 +71,47 @@ private slots:
 
     void changeWritesNumberAndResult_data()
     {
-        QTest::addColumn<QStringList>("moves");  // "Form3 HScroll1=2", in this order
-        QTest::addColumn<QStringList>("texts");  // every box of the screen afterwards
-        const auto row = [](const char *name, QStringList moves, QStringList texts) {
-            QTest::newRow(name) << moves << texts;
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<BarMoves>("moves");  // in this order
+        QTest::addColumn<BoxTexts>("texts");  // every box of the screen afterwards
+        const auto row = [](const char *name, Form form, BarMoves moves, BoxTexts texts) {
+            QTest::newRow(name) << form << moves << texts;
         };
-        row("sum 2", {"3 HScroll1=2"}, {"Text2=2", "Text1=3"});
-        row("sum back to 1", {"3 HScroll1=2", "3 HScroll1=1"}, {"Text2=1", "Text1=1"});
-        row("sum 100", {"3 HScroll1=100"}, {"Text2=100", "Text1=5050"});
-        row("product 3", {"4 HScroll1=3"}, {"Text2=3", "Text1=6"});
-        row("product 10", {"4 HScroll1=10"}, {"Text2=10", "Text1=3628800"});
-        row("power 5^5", {"5 HScroll1=5", "5 HScroll2=5"}, {"Text2=5", "Text3=5", "Text1=3125"});
-        row("power 1^5", {"5 HScroll1=2", "5 HScroll1=1", "5 HScroll2=5"},
-            {"Text2=1", "Text3=5", "Text1=1"});
-        row("power 2^5", {"5 HScroll1=2", "5 HScroll2=5"}, {"Text2=2", "Text3=5", "Text1=32"});
-        row("power exponent only", {"5 HScroll2=2"}, {"Text2=1", "Text3=2", "Text1=1"});
-        row("root 1", {"6 HScroll1=2", "6 HScroll1=1"}, {"Text2=1", "Text1=1"});
-        row("root 4", {"6 HScroll1=4"}, {"Text2=4", "Text1=2"});
-        row("root 2", {"6 HScroll1=2"}, {"Text2=2", "Text1=1.4142135623731"});
-        row("root 11", {"6 HScroll1=11"}, {"Text2=11", "Text1=3.3166247903554"});
-        row("root 15", {"6 HScroll1=15"}, {"Text2=15", "Text1=3.87298334620742"});
-        row("fibonacci 2", {"7 HScroll1=2"}, {"Text2=2", "Text1=1"});
-        row("fibonacci 3", {"7 HScroll1=3"}, {"Text2=3", "Text1=2"});
-        row("fibonacci 20", {"7 HScroll1=20"}, {"Text2=20", "Text1=6765"});
+        const Form sum = Form::Form3, product = Form::Form4, power = Form::Form5,
+                   root = Form::Form6, fibonacci = Form::Form7;
+        row("sum 2", sum, {{"HScroll1", 2}}, {{"Text2", "2"}, {"Text1", "3"}});
+        row("sum back to 1", sum, {{"HScroll1", 2}, {"HScroll1", 1}}, {{"Text2", "1"}, {"Text1", "1"}});
+        row("sum 100", sum, {{"HScroll1", 100}}, {{"Text2", "100"}, {"Text1", "5050"}});
+        row("product 3", product, {{"HScroll1", 3}}, {{"Text2", "3"}, {"Text1", "6"}});
+        row("product 10", product, {{"HScroll1", 10}}, {{"Text2", "10"}, {"Text1", "3628800"}});
+        row("power 5^5", power, {{"HScroll1", 5}, {"HScroll2", 5}},
+            {{"Text2", "5"}, {"Text3", "5"}, {"Text1", "3125"}});
+        row("power 1^5", power, {{"HScroll1", 2}, {"HScroll1", 1}, {"HScroll2", 5}},
+            {{"Text2", "1"}, {"Text3", "5"}, {"Text1", "1"}});
+        row("power 2^5", power, {{"HScroll1", 2}, {"HScroll2", 5}},
+            {{"Text2", "2"}, {"Text3", "5"}, {"Text1", "32"}});
+        row("power exponent only", power, {{"HScroll2", 2}},
+            {{"Text2", "1"}, {"Text3", "2"}, {"Text1", "1"}});
+        row("root 1", root, {{"HScroll1", 2}, {"HScroll1", 1}}, {{"Text2", "1"}, {"Text1", "1"}});
+        row("root 4", root, {{"HScroll1", 4}}, {{"Text2", "4"}, {"Text1", "2"}});
+        row("root 2", root, {{"HScroll1", 2}}, {{"Text2", "2"}, {"Text1", "1.4142135623731"}});
+        row("root 11", root, {{"HScroll1", 11}}, {{"Text2", "11"}, {"Text1", "3.3166247903554"}});
+        row("root 15", root, {{"HScroll1", 15}}, {{"Text2", "15"}, {"Text1", "3.87298334620742"}});
+        row("fibonacci 2", fibonacci, {{"HScroll1", 2}}, {{"Text2", "2"}, {"Text1", "1"}});
+        row("fibonacci 3", fibonacci, {{"HScroll1", 3}}, {{"Text2", "3"}, {"Text1", "2"}});
+        row("fibonacci 20", fibonacci, {{"HScroll1", 20}}, {{"Text2", "20"}, {"Text1", "6765"}});
     }
 
     void changeWritesNumberAndResult()
     {
-        QFETCH(QStringList, moves);
-        QFETCH(QStringList, texts);
+        QFETCH(Form, form);
+        QFETCH(BarMoves, moves);
+        QFETCH(BoxTexts, texts);
         Program program;
-        const Form form = Form(moves.first().section(QLatin1Char(' '), 0, 0).toInt());
         program.open(form);
-        for (const QString &move : moves) {
-            const QStringList setting = move.section(QLatin1Char(' '), 1).split(QLatin1Char('='));
-            bar(program, form, setting[0].toLatin1().constData())->setValue(setting[1].toInt());
-        }
-        for (const QString &text : texts) {
-            const QStringList box = text.split(QLatin1Char('='));
-            QCOMPARE(program.text(form, box[0].toLatin1().constData()), box[1]);
-        }
+        program.move(form, moves);
+        for (const BoxText &box : texts)
+            QCOMPARE(program.text(form, box.box), QString::fromUtf8(box.text));
     }
 
     void hanoiListsTheMoves_data()

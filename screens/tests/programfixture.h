@@ -20,6 +20,22 @@
 #include "application.h"
 #include "scrollbarpart.h"
 
+// A bar set to a value, and the text a box must show: the typed columns of
+// the tables that move bars and read boxes.
+struct BarMove {
+    const char *bar;
+    int value;
+};
+using BarMoves = QList<BarMove>;
+Q_DECLARE_METATYPE(BarMoves)
+
+struct BoxText {
+    const char *box;
+    const char *text;
+};
+using BoxTexts = QList<BoxText>;
+Q_DECLARE_METATYPE(BoxTexts)
+
 // The real program's screens and navigation, started on the title screen.
 // A request for a screen or control that is not there, or not of the type
 // asked for, stops the test program with a message that names it: a wrong
@@ -92,13 +108,24 @@ struct Program {
         return control<QLineEdit>(form, name)->text();
     }
 
-    // To a demonstration by clicks: through the menu, from the title screen
-    // if that is where the program stands.
-    void open(Form demonstration) const
+    // To a screen by clicks: the title screen only from the start, the menu
+    // from the title screen, a demonstration through the menu, from the title
+    // screen if that is where the program stands.
+    void open(Form form) const
     {
+        if (form == Form::Form1)
+            return;
         if (visible() == Form::Form1)
             click(Form::Form1, "Command2");
-        click(Form::Form2, menuButton(demonstration).constData());
+        if (form != Form::Form2)
+            click(Form::Form2, menuButton(form).constData());
+    }
+
+    // Each bar of the screen set to its value, in order.
+    void move(Form form, const BarMoves &moves) const
+    {
+        for (const BarMove &move : moves)
+            control<QScrollBar>(form, move.bar)->setValue(move.value);
     }
 
     // The menu's button that opens a demonstration: "Command1(0)", ...
