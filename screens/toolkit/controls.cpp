@@ -18,6 +18,10 @@
 
 namespace toolkit {
 
+namespace {
+
+// The object name that tests and screen readers find a control by: the name,
+// with its index in brackets for a member of a control array ("Label1(0)").
 QString controlName(const ControlRow &row)
 {
     QString name = QString::fromLatin1(row.name);
@@ -25,8 +29,6 @@ QString controlName(const ControlRow &row)
         name += QStringLiteral("(%1)").arg(row.index);
     return name;
 }
-
-namespace {
 
 void applyFont(QWidget *control, double pointSize)
 {

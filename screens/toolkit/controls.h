@@ -42,10 +42,6 @@ struct ControlRow {
     int largeChange = 1;
 };
 
-// The object name that tests and screen readers find a control by: the name,
-// with its index in brackets for a member of a control array ("Label1(0)").
-QString controlName(const ControlRow &row);
-
 // The face of every font a screen's table gives a control; a control without
 // a font of its own (a text box, a bar, the menu's buttons) keeps the
 // toolkit's default, as the screens were designed. The screens were laid out
