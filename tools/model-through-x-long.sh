@@ -29,5 +29,5 @@ wait || true
 for session in $(seq "$sessions"); do
     grep -q "^OK, passed" "$logs/$session" || { failed=1; echo "== session $session"; cat "$logs/$session"; }
 done
-awk '/states checked through X/ { states += $1 } END { print states " states checked in all" }' "$logs"/*
+awk '/^through X: / { states += $3 } END { print states " states checked in all" }' "$logs"/*
 exit "$failed"
