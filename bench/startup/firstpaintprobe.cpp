@@ -8,7 +8,8 @@
 // ONDAVAL_PROBE=startup  print "painted <CLOCK_MONOTONIC ns>" once the first
 //                        window has been painted, and exit
 // ONDAVAL_PROBE=memory   after that first paint, click through every screen
-//                        there is (title, menu, each demonstration and back),
+//                        there is (title, menu, each demonstration and back,
+//                        and from the menu back to the title),
 //                        or show each window of a bare program once, then
 //                        print "peak <VmHWM KiB>" and exit
 // ONDAVAL_PROBE=switch   after that first paint, change screens 101 times
@@ -17,7 +18,7 @@
 //                        (hide one, show the other), then print "change <ns>",
 //                        the median time from the key to the next screen's
 //                        first painted frame, and exit
-// ONDAVAL_PROBE=classroom  the same tour, then back to the title screen; print
+// ONDAVAL_PROBE=classroom  the same tour; print
 //                        "ready" and go on running, as a student's copy does,
 //                        for its memory to be read from outside
 #include "processmemory.h"
@@ -83,14 +84,15 @@ private:
         // Every screen once: from the title to the menu, from the menu to each
         // demonstration and back. A bare program without these buttons shows
         // each of its other windows once in turn instead.
-        if (click("Command2")) {
-            for (int n = 0; n < 6; ++n) {
-                const QString open = QStringLiteral("Command1(%1)").arg(n);
-                if (click(open))
-                    click(QStringLiteral("Command1(6)"));
+        if (click(QStringLiteral("Command2"))) {
+            // The menu's buttons by their indexes: each opens a demonstration,
+            // whose Regresar comes back, up to the one that leads to the title
+            // screen itself, where the tour ends.
+            for (int n = 0; click(QStringLiteral("Command1(%1)").arg(n)); ++n) {
+                if (visibleButton(QStringLiteral("Command2")))
+                    break;
+                click(QStringLiteral("Command1(6)"));
             }
-            if (mode_ == ProbeMode::Classroom)
-                click(QStringLiteral("Command1(6)")); // the menu's way back to the title
         } else {
             showEachWindowInTurn();
         }
