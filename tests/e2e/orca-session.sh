@@ -1,0 +1,94 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The screen reader test's session, run by orca.sh inside a session bus and a
+# process namespace of its own: the window manager, the accessibility bus,
+# Orca and the program, then the keys a blind student presses, each given
+# time to be spoken. What goes wrong is written to $WORK/missing.
+# Environment: WORK, PROGRAM, PLACES (controlplaces).
+set -u
+. "$(dirname "$0")/desktop.sh"
+read_places "$PLACES" >>"$WORK/missing" || exit 1
+openbox >/dev/null 2>&1 &
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+sleep 1
+orca --debug-file="$WORK/orca.log" >"$WORK/orca.out" 2>&1 &
+orca_pid=$!
+sleep 3
+# Orca runs once per user (it looks for another with pgrep); in its own
+# process namespace it sees none of the user's own or another test's.
+if ! kill -0 "$orca_pid" 2>/dev/null; then
+    echo "Orca did not start: $(cat "$WORK/orca.out")" >>"$WORK/missing"
+    exit 1
+fi
+"$PROGRAM" >"$WORK/program.out" 2>&1 &
+program_pid=$!
+
+# Each key in turn, with time for Orca to speak before the next.
+press() { for key in "$@"; do xdotool key --clearmodifiers "$key"; sleep 0.8; done; }
+read_title() { xdotool keydown Insert key KP_Enter keyup Insert; sleep 1.2; }
+# Waits for the window with caption $1 (not window $2) to be shown and to
+# have the keyboard focus, so that no key meant for it goes elsewhere on a
+# busy machine; then gives Orca time to speak.
+arrive() {
+    local window end=$((SECONDS + 60))
+    window=$(window_of "$1" 60 "${2:-}") || missed "no window \"$1\""
+    until [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do
+        [ "$SECONDS" -lt "$end" ] || missed "the window \"$1\" never had the focus"
+        sleep 0.1
+    done
+    echo "$window" >"$WORK/arrived"
+    sleep 2.5
+}
+missed() {
+    echo "$1" >>"$WORK/missing"
+    kill "$program_pid" "$orca_pid" 2>/dev/null
+    exit 1
+}
+# Back from a demonstration to the menu by its close box.
+close_to_menu() { press alt+F4; arrive "Ondaval. Quenrath."; }
+
+arrive "Ondaval. Quenrath."
+title=$(cat "$WORK/arrived")
+read_title                                    # the title screen
+press Tab Return                              # Continuar
+arrive "Ondaval. Quenrath." "$title"
+menu=$(cat "$WORK/arrived")
+read_title                                    # the menu
+# Each demonstration in the menu's order, opened from the menu by keyboard
+# (Return on the first button, then Tab on to the next), its title read on
+# demand, what is heard on it, and back by its close box.
+heard_on() {
+    case $1 in
+    Form3)
+        press Right Right Right Tab           # 2, 3, 4; the sum 10
+        press shift+Tab End Tab               # 100; the sum 5050
+        press Tab Tab ;;                      # the echo 100
+    Form6)
+        press Tab                             # the root of 1
+        press Tab Right shift+Tab ;;          # 2; its root
+    Form8)
+        press Tab Tab Tab ;;                  # the move list
+    esac
+}
+open=Return
+for demo in "${demonstrations[@]}"; do
+    IFS='|' read -r _ caption form <<<"$demo"
+    press $open; arrive "$caption"
+    read_title
+    heard_on "$form"
+    close_to_menu
+    open="Tab Return"
+done
+press Tab Return; arrive "Ondaval. Quenrath." "$menu"  # Regresar to the title screen
+# The end, by the title screen's close box: the program must end with 0.
+press alt+F4
+wait_for_end "$program_pid" 100 && echo "$status" >"$WORK/program.status"
+
+# Orca writes the end of its log only when it ends cleanly, and acts on
+# SIGTERM only when an event wakes it.
+kill -TERM "$orca_pid"
+sleep 0.5
+xdotool key shift
+ends_within "$orca_pid" 100 || echo "Orca did not end" >>"$WORK/missing"
