@@ -137,6 +137,12 @@ public:
             return;
         }
         RC_ASSERT(visible == model.visible);
+        // What a screen reader calls each control of the screen up.
+        for (const auto &[name, heard] : controlsOf(model.visible).heardAs) {
+            QAccessibleInterface *control = QAccessible::queryAccessibleInterface(
+                this->control(model.visible, name));
+            RC_ASSERT(shown(control->text(QAccessible::Name)) == std::string(heard));
+        }
         QWidget *focused = program.screen(Form(model.visible))->focusWidget();
         const bool hasFocus = focused != nullptr;
         RC_ASSERT(hasFocus);

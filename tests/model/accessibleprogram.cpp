@@ -110,6 +110,7 @@ ScreenReading AccessibleProgram::read(const std::vector<Place> &places)
             continue;
         if (hasState(control.get(), ATSPI_STATE_FOCUSED))
             reading.focus = name;
+        reading.names[name] = taken(atspi_accessible_get_name(control.get(), nullptr));
         if (Ref<AtspiText> text{atspi_accessible_get_text_iface(control.get())}) {
             const int length = atspi_text_get_character_count(text.get(), nullptr);
             reading.texts[name] = taken(atspi_text_get_text(text.get(), 0, length, nullptr));

@@ -24,6 +24,7 @@ struct ScreenReading {
     std::string caption;    // the shown window's name
     std::map<std::string, std::string> texts;
     std::map<std::string, int> values;
+    std::map<std::string, std::string> names; // what a screen reader calls each control
     std::string focus;      // the control whose state says focused; "" if none
     int shownWindows = 0;   // windows whose state says showing
 };

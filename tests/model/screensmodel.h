@@ -29,6 +29,9 @@ struct ScreenControls {
     std::vector<const char *> tabOrder = {}; // the controls that take the focus, in tab order
     std::vector<BarRange> bars = {};
     std::vector<const char *> boxes = {};
+    // The name a screen reader gives each control that takes the focus: a
+    // button's caption, a bar's or a box's label.
+    std::vector<std::pair<const char *, const char *>> heardAs = {};
 };
 
 // Every screen, and one by its number (1 for Form1).

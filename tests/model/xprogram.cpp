@@ -188,6 +188,11 @@ std::string XProgram::differences(const Model &model)
         else if (read->second != value)
             differs(name + " is at " + number(read->second) + ", not " + number(value));
     }
+    for (const auto &[control, name] : controlsOf(model.visible).heardAs) {
+        const auto read = heard.names.find(control);
+        if (read == heard.names.end() || read->second != name)
+            differs(std::string(control) + " is not heard as \"" + name + "\"");
+    }
     if (heard.focus != expected.focus)
         differs("the focus is on \"" + heard.focus + "\", not " + expected.focus);
     if (different.empty())
