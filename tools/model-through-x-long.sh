@@ -7,10 +7,10 @@
 # SEQUENCES sequences (up to 100 actions each, about 25 on average). Prints
 # each session's last lines and the states checked in all; fails if any
 # sequence differs from the model (its RC_PARAMS replay it).
-# Usage: tools/model-through-x-long.sh [SESSIONS] [SEQUENCES] [BUILD_DIR]   (10, 220)
+# Usage: tools/model-through-x-long.sh [SESSIONS] [SEQUENCES] [BUILD_DIR]   (10, 230)
 set -euo pipefail
 sessions=${1:-10}
-sequences=${2:-220}
+sequences=${2:-230}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${3:-$top/build}
 logs=$(mktemp -d)
