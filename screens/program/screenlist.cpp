@@ -12,7 +12,6 @@
 #include "form7.h"
 #include "form8.h"
 
-#include <algorithm>
 #include <map>
 
 namespace {
@@ -23,14 +22,19 @@ std::unique_ptr<toolkit::Screen> made(toolkit::Navigator &navigator, const Scree
     return std::make_unique<Made>(navigator, QString::fromUtf8(entry.caption));
 }
 
-// The menu opens, by each button's index, the screen that names it.
-std::unique_ptr<toolkit::Screen> menu(toolkit::Navigator &navigator, const ScreenEntry &entry)
+// The screen that each of the menu's buttons opens, by the button's index.
+std::map<int, Form> menuOpens()
 {
     std::map<int, Form> opens;
     for (const ScreenEntry &screen : screenList())
         if (screen.menuButton >= 0)
             opens.emplace(screen.menuButton, screen.form);
-    return std::make_unique<Form2>(navigator, QString::fromUtf8(entry.caption), std::move(opens));
+    return opens;
+}
+
+std::unique_ptr<toolkit::Screen> menu(toolkit::Navigator &navigator, const ScreenEntry &entry)
+{
+    return std::make_unique<Form2>(navigator, QString::fromUtf8(entry.caption), menuOpens());
 }
 
 } // namespace
@@ -60,15 +64,9 @@ const ScreenEntry &entryOf(Form form)
 
 std::vector<Form> demonstrations()
 {
-    std::vector<const ScreenEntry *> opened;
-    for (const ScreenEntry &entry : screenList())
-        if (entry.menuButton >= 0)
-            opened.push_back(&entry);
-    std::sort(opened.begin(), opened.end(),
-              [](const ScreenEntry *a, const ScreenEntry *b) { return a->menuButton < b->menuButton; });
     std::vector<Form> forms;
-    for (const ScreenEntry *entry : opened)
-        forms.push_back(entry->form);
+    for (const auto &[button, form] : menuOpens())
+        forms.push_back(form);
     return forms;
 }
 

@@ -3,12 +3,13 @@
 
 // Any sequence a student can produce, checked against a model. RapidCheck
 // draws random sequences of clicks, keys, wheel turns, drags, typing and
-// close boxes; after every one the real program (headless) must show what a
-// model of the screens (tests/model), written apart from the program, says it shows: which screen
-// is up, which screens exist, every bar's value and every box's text (read
-// from the widget and as a screen reader reads it), where the focus is, and
-// whether the program has ended. A difference is shrunk to a shortest
-// sequence and printed with the seed that replays it (RC_PARAMS="reproduce=...").
+// close boxes; after every one the real program (headless) must show what the
+// model of the screens (tests/model), written apart from the program, says it
+// shows: which screen is up, which screens exist, every bar's value and every
+// box's text (read from the widget and as a screen reader reads it), what a
+// screen reader calls each control, where the focus is, and whether the
+// program has ended. A difference is shrunk to a shortest sequence and
+// printed with the seed that replays it (RC_PARAMS="reproduce=...").
 #include "programfixture.h"
 
 #include "multilinetextbox.h"
