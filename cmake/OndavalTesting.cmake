@@ -40,8 +40,8 @@ function(ondaval_gui_test_program name)
 endfunction()
 
 # A run of such a program (built with ondaval_gui_test_program): NAME, the
-# PROGRAM, its ARGS (test functions), and ENVIRONMENT beyond the headless C
-# locale; FIXTURES that it needs.
+# PROGRAM, its ARGS (test functions), and ENVIRONMENT beyond the headless
+# UTF-8 C locale; FIXTURES that it needs.
 function(ondaval_gui_test)
     cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;PROGRAM;TIMEOUT" "ARGS;ENVIRONMENT;FIXTURES")
     if(NOT test_PROGRAM)
@@ -53,12 +53,12 @@ function(ondaval_gui_test)
     endif()
     add_test(NAME ${test_NAME} COMMAND ${test_PROGRAM} ${test_ARGS})
     set_tests_properties(${test_NAME} PROPERTIES
-        ENVIRONMENT "${ONDAVAL_HEADLESS};LC_ALL=C;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}"
+        ENVIRONMENT "${ONDAVAL_HEADLESS};LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}"
         TIMEOUT ${test_TIMEOUT} FIXTURES_REQUIRED "test_runtime;${test_FIXTURES}")
 endfunction()
 
 # A whole program run as a user runs it: NAME, the COMMAND line (a script of
-# tests/ and what it drives), ENVIRONMENT beyond the C locale, a TIMEOUT
+# tests/ and what it drives), ENVIRONMENT beyond the UTF-8 C locale, a TIMEOUT
 # other than two minutes, and, for a program whose printed lines are the
 # result, the PASS_REGULAR_EXPRESSION that its output and its exit status
 # ("status=N" on a last line of its own) must match.
@@ -79,5 +79,5 @@ function(ondaval_e2e_test)
     endif()
     set_tests_properties(${test_NAME} PROPERTIES
         TIMEOUT ${test_TIMEOUT} LABELS e2e FIXTURES_REQUIRED test_runtime
-        ENVIRONMENT "LC_ALL=C;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}")
+        ENVIRONMENT "LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}")
 endfunction()

@@ -70,16 +70,24 @@ for package in $packages; do
 done
 [ -z "$missing" ] && exit 0
 
-echo "Instalando:$missing"
+# Without root, sudo must exist and let this user in (it asks for the
+# password here, once); otherwise the teacher is told what to run as root.
+cannot_install() {
+    echo "Faltan paquetes y $1: instálelos como root con" >&2
+    echo "  su -c 'apt-get update && apt-get install -y --no-install-recommends$missing'" >&2
+    echo "y vuelva a intentarlo." >&2
+    exit 1
+}
 if [ "$(id -u)" -eq 0 ]; then
     sudo=""
-elif command -v sudo >/dev/null; then
-    sudo="sudo"
+elif ! command -v sudo >/dev/null; then
+    cannot_install "no hay sudo"
+elif ! sudo -v; then
+    cannot_install "sudo no le deja instalarlos"
 else
-    echo "Faltan paquetes y no hay sudo: instálelos como root con" >&2
-    echo "  su -c 'apt-get install$missing'" >&2
-    exit 1
+    sudo="sudo"
 fi
+echo "Instalando:$missing"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q
 # shellcheck disable=SC2086 # the list is meant to split into words

@@ -18,11 +18,13 @@ changed() {
                 -newer "$program" -type f -print -quit)" ]
 }
 if changed; then
+    echo "Compilando el programa en $build"
     # Configured once; the build configures again if a CMake file changed.
     if [ ! -f "$build/CMakeCache.txt" ]; then
         cmake -S "$top" -B "$build" -DBUILD_TESTING=OFF -DONDAVAL_BENCH=OFF >/dev/null
     fi
-    cmake --build "$build" --target ondaval --parallel "$(nproc)" >/dev/null
+    # CMake's own lines, with how far the build has gone, are the progress.
+    cmake --build "$build" --target ondaval --parallel "$(nproc)"
     # make leaves a program that did not need linking again as old as it was.
     touch "$program"
 fi

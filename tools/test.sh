@@ -3,6 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test: first in the normal
 # build, then once more with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Both suites run whatever the first gave; the end says how each went, and
+# the status is not zero if either failed.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
@@ -11,10 +13,28 @@ werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 jobs=$(nproc)
 
-BUILD_DIR=$build "$top/tools/build.sh" -DONDAVAL_WERROR=$werror
-(cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
+summary=""
+status=0
+# Builds into DIR with the CMake options given and runs its tests.
+suite() {
+    name=$1 dir=$2
+    shift 2
+    echo "== $name ($dir) =="
+    if BUILD_DIR=$dir "$top/tools/build.sh" -DONDAVAL_WERROR=$werror "$@" &&
+        (cd "$dir" && ctest --output-on-failure --parallel "$jobs" --timeout 600); then
+        summary="$summary$name: todas las pruebas pasan
+"
+    else
+        summary="$summary$name: FALLA (la compilación o alguna prueba; véase arriba)
+"
+        status=1
+    fi
+}
 
-echo "== Con AddressSanitizer y UndefinedBehaviorSanitizer =="
-BUILD_DIR=$build-sanitizers "$top/tools/build.sh" -DONDAVAL_WERROR=$werror \
+suite "Compilación normal" "$build"
+suite "Con AddressSanitizer y UndefinedBehaviorSanitizer" "$build-sanitizers" \
     -DONDAVAL_SANITIZE=ON -DONDAVAL_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-(cd "$build-sanitizers" && ctest --output-on-failure --parallel "$jobs" --timeout 600)
+
+echo "== Resumen =="
+printf '%s' "$summary"
+exit "$status"

@@ -49,9 +49,22 @@ void endIfDisplayLost(const QString &text)
     std::_Exit(1);
 }
 
+// In a session whose locale is not UTF-8 (LANG=C, or no locale at all) Qt
+// switches the character type to a UTF-8 locale by itself and says so in four
+// lines of English meant for developers. The switch is what the program needs
+// and leaves the numeric locale, and so the decimal separator, as the user
+// set it: the student is not told. A failed switch is still reported.
+bool isLocaleSwitchNotice(const QString &text)
+{
+    return text.startsWith(QLatin1String("Detected locale \"")) &&
+           text.contains(QLatin1String("has switched to"));
+}
+
 void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     endIfDisplayLost(text);
+    if (isLocaleSwitchNotice(text))
+        return;
     if (type == QtFatalMsg) {
         std::fputs("ondaval: no se puede abrir la pantalla (DISPLAY sin definir o sin respuesta)\n",
                    stderr);

@@ -229,7 +229,9 @@ private slots:
         const QRect place = scrollBar->geometry();
         auto focusOn = [&](const char *name) {
             program.control(form, name)->setFocus(Qt::TabFocusReason);
-            QTRY_VERIFY(program.control(form, name)->hasFocus());
+            // qWaitFor, not QTRY_VERIFY, whose timeout newer Qt narrows to
+            // int where -Wconversion sees it.
+            QVERIFY(QTest::qWaitFor([&] { return program.control(form, name)->hasFocus(); }));
         };
         focusOn(bar.constData());
         const QImage focused = scrollBar->grab().toImage();

@@ -151,14 +151,19 @@ private slots:
         const WId window = sum->winId();
         const auto pixels = [sum] { return sum->screen()->grabWindow(sum->winId()).toImage(); };
         QImage before;
-        QTRY_VERIFY((before = pixels(), !before.isNull()));
+        // Waits are written with qWaitFor: Qt's QTRY_ macros narrow their
+        // timeout to int, which -Wconversion reports here on newer Qt.
+        QVERIFY(QTest::qWaitFor([&] {
+            before = pixels();
+            return !before.isNull();
+        }));
         program.click(Form::Form3, "Command1(6)");
         QCOMPARE(sum->backingStore()->size(), sum->size());
-        QTRY_COMPARE_WITH_TIMEOUT(sum->backingStore()->size(), QSize(0, 0), 10000);
+        QVERIFY(QTest::qWaitFor([&] { return sum->backingStore()->size() == QSize(0, 0); }, 10000));
         program.click(Form::Form2, "Command1(0)");
         QVERIFY(QTest::qWaitForWindowExposed(sum));
         QCOMPARE(sum->winId(), window);
-        QTRY_COMPARE(pixels(), before);
+        QVERIFY(QTest::qWaitFor([&] { return pixels() == before; }));
     }
 
     // A screen left and opened again has its bar, its texts and its focus as

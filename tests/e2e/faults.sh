@@ -19,19 +19,30 @@ dead=
 for n in $(seq 170 199); do
     [ -e "/tmp/.X11-unix/X$n" ] || { dead=$n; break; }
 done
-status=0
-output=$(DISPLAY=":$dead" QT_QPA_PLATFORM= "$program" 2>&1) || status=$?
-[ "$status" -eq 1 ] || fail "with a dead display the status was $status: $output"
-[ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] || fail "more than one line: $output"
-case $output in "ondaval: no se puede abrir la pantalla"*) ;; *) fail "unexpected message: $output" ;; esac
-echo "dead display: status 1, one line"
+# The student's session may have a UTF-8 locale, LANG=C, or no locale at all:
+# each sees the one line, with no notice of Qt's about the locale.
+for locale in LC_ALL=C.UTF-8 LANG=C none; do
+    settings=(-u LC_ALL -u LANG -u LANGUAGE -u LC_CTYPE -u LC_MESSAGES)
+    [ "$locale" = none ] || settings+=("$locale")
+    status=0
+    output=$(env "${settings[@]}" DISPLAY=":$dead" QT_QPA_PLATFORM= "$program" 2>&1) || status=$?
+    [ "$status" -eq 1 ] || fail "with a dead display ($locale) the status was $status: $output"
+    [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] || fail "more than one line ($locale): $output"
+    case $output in
+        "ondaval: no se puede abrir la pantalla"*) ;;
+        *) fail "unexpected message ($locale): $output" ;;
+    esac
+done
+echo "dead display: status 1, one line, in a UTF-8 locale, with LANG=C and with none"
 
 start_xvfb
 export XDG_RUNTIME_DIR=$work
 # Qt ends a broken connection with exit(), without its own teardown: what the
 # font library holds then is no leak of the program's, and a sanitizer build
 # must not report it as one.
-ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$program" >"$XDG_RUNTIME_DIR/output" 2>&1 &
+# In a session with LANG=C, where Qt switches to a UTF-8 locale by itself.
+env -u LC_ALL LANG=C ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    "$program" >"$XDG_RUNTIME_DIR/output" 2>&1 &
 app_pid=$!
 window_of "Ondaval. Quenrath." >/dev/null || fail "no title screen: $(cat "$XDG_RUNTIME_DIR/output")"
 kill_xvfb

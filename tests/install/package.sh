@@ -43,8 +43,15 @@ metainfo=$work/stage/usr/share/metainfo/$id.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream" 2>&1 ||
     fail "appstreamcli validate: $(cat "$work/appstream")"
-grep -q "Validation was successful\.$" "$work/appstream" ||
-    fail "appstreamcli has remarks: $(cat "$work/appstream")"
+grep -q "Validation was successful" "$work/appstream" ||
+    fail "appstreamcli: $(cat "$work/appstream")"
+# The metainfo names its developer as AppStream 1.0 asks (<developer id>);
+# an AppStream before 1.0 does not know that element yet and says so, and
+# that is the one remark allowed, there only.
+allowed='^$'
+case $(appstreamcli --version) in *"version: 0."*) allowed=': unknown-tag developer$' ;; esac
+remarks=$(grep -E '^[EWIP]: ' "$work/appstream" | grep -Ev "$allowed" || true)
+[ -z "$remarks" ] || fail "appstreamcli has remarks: $(cat "$work/appstream")"
 grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
     fail "the metainfo names no licence"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
@@ -65,7 +72,15 @@ echo "install: $(echo "$expected" | wc -l) files, validated"
 deb=$(ls "$work"/package/ondaval_*_amd64.deb)
 [ "$(dpkg-deb -f "$deb" Package)" = ondaval ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 qt6-translations-l10n; do
+# Each Qt library that the program links, by the package that gives it on
+# this release (libqt6core6 on Debian 12, libqt6core6t64 on Debian 13), and
+# the fonts and translations that it loads at run time.
+qt_libraries=$(readelf -d "$work/stage/usr/bin/ondaval" | sed -n 's/.*(NEEDED).*\[\(libQt6[^]]*\)\]/\1/p')
+[ -n "$qt_libraries" ] || fail "the program links no Qt library"
+qt_packages=$(for library in $qt_libraries; do
+    dpkg-query -S "*/$library" | sed -n '1s/:.*//p'
+done)
+for needed in $qt_packages fonts-liberation2 qt6-translations-l10n; do
     case ", $depends," in *", $needed "* | *", $needed,"*) ;; *) fail "Depends lacks $needed: $depends" ;; esac
 done
 # Every dependency is a package that Debian has (here: one that is installed).
@@ -83,13 +98,13 @@ TMPDIR=$work lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$wor
 grep -E '^[EW]: ' "$work/lintian" && fail "lintian has errors or warnings"
 echo "lintian: no error, no warning"
 
-# What apt would install for it on a Debian 12 where nothing is installed yet:
+# What apt would install for it on this release with nothing installed yet:
 # every dependency must resolve from the archive. Needs the package lists.
 if ls /var/lib/apt/lists/*_Packages* >/dev/null 2>&1; then
     : >"$work/empty-status"
     plan=$(apt-get -s -o Dir::State::status="$work/empty-status" install "$deb" 2>&1) \
         || fail "apt cannot install the package on an empty system:"$'\n'"$plan"
-    for needed in ondaval libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
+    for needed in ondaval $qt_packages fonts-liberation2 qt6-translations-l10n; do
         grep -q "^Inst $needed " <<<"$plan" || fail "apt would not install $needed"
     done
     echo "apt on an empty Debian: installs the package and $(grep -c '^Inst' <<<"$plan") packages in all"
