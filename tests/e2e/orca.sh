@@ -20,6 +20,30 @@ for tool in orca speech-dispatcher dbus-run-session /usr/libexec/at-spi-bus-laun
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
+# How Orca words a window, a control and its role, by its version: Debian
+# 12's Orca 43, and Orca 48 from Debian 13 on, which says "botón" for a push
+# button, drops the period after "marco", and adds to a bar's value how far
+# along it stands, in percent as Orca works it out (the value over the
+# width of the bar's range). Any other version is taken to speak as the
+# newest of these not newer than it. A box is "texto" to both.
+orca_version=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1 || true)
+if [ "${orca_version:-0}" -ge 48 ]; then
+    frame() { echo "$1 marco"; }
+    button() { echo "$1 botón."; }
+    bar() { echo "$1 barra de desplazamiento $2 $3 porciento."; }
+elif [ "${orca_version:-0}" -ge 43 ]; then
+    frame() { echo "$1 marco."; }
+    button() { echo "$1 botón de pulsación."; }
+    bar() { echo "$1 barra de desplazamiento $2."; }
+else
+    echo "FAIL: how Orca ${orca_version:-of unknown version} words the roles is not known here"
+    exit 1
+fi
+box() { echo "$1 texto."; }
+# The keys the session presses, as Orca echoes them: not what is heard of the
+# program, and wherever Orca puts them, passed over.
+keys="tab|intro|insertar|F4|mayúsculas izquierda|alt izquierdo"
+
 . "$(dirname "$0")/desktop.sh"
 test_script
 # The session's own processes go with it; these would outlive it.
@@ -55,32 +79,38 @@ WORK=$work PROGRAM=$program PLACES=$places \
 [ ! -s "$work/missing" ] || fail "$(cat "$work/missing")"
 
 # What must be heard, in this order. Lines joined by "|" must come one right
-# after the other, exactly as Orca speaks them; between these groups it says
-# more (key names, "seleccionado", "Texto no seleccionado.").
+# after the other, exactly as Orca speaks them but for the keys' echo;
+# between these groups it says more ("seleccionado", "Texto no
+# seleccionado.", a bar's value as its screen opens).
 expected=(
     # Each window as it opens: its caption and role, the control with the
     # focus, then the title again on demand (Insert+KP_Enter).
-    "Ondaval. Quenrath. marco.|Salir botón de pulsación.|Ondaval. Quenrath."
-    "Continuar botón de pulsación."
-    "Ondaval. Quenrath. marco.|Suma Recursiva botón de pulsación.|Ondaval. Quenrath."
-    # The bar's values as it moves, then each box read whole.
-    "Suma Recursiva. Quenrath marco.|Introducir Número Natural: barra de desplazamiento 1.|Suma Recursiva. Quenrath|2|3|4"
-    "La Suma Recursiva es: texto.|10 seleccionado."
-    "Introducir Número Natural: barra de desplazamiento 4.|100"
-    "La Suma Recursiva es: texto.|5050 seleccionado."
-    "Introducir Número Natural: texto.|100 seleccionado."
-    "Producto Recursivo. Quenrath. marco.|Introducir Número Natural: barra de desplazamiento 1.|Producto Recursivo. Quenrath."
-    "Potencia Recursiva. Quenrath. marco.|Regresar botón de pulsación.|Potencia Recursiva. Quenrath."
-    "Raíz Cuadrada. Quenrath. marco.|Regresar botón de pulsación.|Raíz Cuadrada. Quenrath."
-    "La Raíz Cuadrada Recursiva es: texto.| 1 seleccionado."
-    "Introducir Número Natural: barra de desplazamiento 1.|2"
-    "La Raíz Cuadrada Recursiva es: texto.|1,4142135623731 seleccionado."
-    "Serie de Fibonacci. Quenrath. marco.|Regresar botón de pulsación.|Serie de Fibonacci. Quenrath."
-    "Torres de Hanoi. Quenrath. marco.|Regresar botón de pulsación.|Torres de Hanoi. Quenrath."
-    "Introducir Número de discos: texto.| 1 seleccionado."
-    "El orden de movimiento de los discos es: texto.|Mover disco 1 desde A hasta C."
+    "$(frame "Ondaval. Quenrath.")|$(button Salir)|Ondaval. Quenrath."
+    "$(button Continuar)"
+    "$(frame "Ondaval. Quenrath.")|$(button "Suma Recursiva")|Ondaval. Quenrath."
+    # A screen that opens on its bar: Orca 48 says the bar's value between
+    # the window and the bar. Then the bar's values as it moves, and each
+    # box read whole.
+    "$(frame "Suma Recursiva. Quenrath")"
+    "$(bar "Introducir Número Natural:" 1 1)|Suma Recursiva. Quenrath|2|3|4"
+    "$(box "La Suma Recursiva es:")|10 seleccionado."
+    "$(bar "Introducir Número Natural:" 4 4)|100"
+    "$(box "La Suma Recursiva es:")|5050 seleccionado."
+    "$(box "Introducir Número Natural:")|100 seleccionado."
+    "$(frame "Producto Recursivo. Quenrath.")"
+    "$(bar "Introducir Número Natural:" 1 11)|Producto Recursivo. Quenrath."
+    "$(frame "Potencia Recursiva. Quenrath.")|$(button Regresar)|Potencia Recursiva. Quenrath."
+    "$(frame "Raíz Cuadrada. Quenrath.")|$(button Regresar)|Raíz Cuadrada. Quenrath."
+    "$(box "La Raíz Cuadrada Recursiva es:")| 1 seleccionado."
+    "$(bar "Introducir Número Natural:" 1 7)|2"
+    "$(box "La Raíz Cuadrada Recursiva es:")|1,4142135623731 seleccionado."
+    "$(frame "Serie de Fibonacci. Quenrath.")|$(button Regresar)|Serie de Fibonacci. Quenrath."
+    "$(frame "Torres de Hanoi. Quenrath.")|$(button Regresar)|Torres de Hanoi. Quenrath."
+    "$(bar "Introducir Número de discos:" 1 11)"
+    "$(box "Introducir Número de discos:")| 1 seleccionado."
+    "$(box "El orden de movimiento de los discos es:")|Mover disco 1 desde A hasta C."
 )
-"$(dirname "$0")/heard-in-order.py" "$work/orca.log" "$work/spoken" "${expected[@]}" ||
+"$(dirname "$0")/heard-in-order.py" "$work/orca.log" "$work/spoken" "$keys" "${expected[@]}" ||
     fail "Orca did not say all it should"
 [ "$(cat "$work/program.status" 2>/dev/null)" = 0 ] ||
     fail "the program did not end with status 0 at the title screen's close but with" \
