@@ -11,11 +11,15 @@
 # first move of the Towers of Hanoi; and the program's end by the title
 # screen's close box.
 # Skips (status 77) where Orca or speech-dispatcher is not installed.
-# Usage: orca.sh PROGRAM LOCALES_DIR CONTROLPLACES
+# In another language, LOCALE is the classroom's and HEARD a file of what
+# must be heard in it, one group a line (lines starting with # left out).
+# Usage: orca.sh PROGRAM LOCALES_DIR CONTROLPLACES [LOCALE HEARD]
 set -euo pipefail
 program=$1
 locales=$2
 places=$3
+locale=${4:-es_ES.UTF-8}
+heard=${5:-}
 for tool in orca speech-dispatcher dbus-run-session /usr/libexec/at-spi-bus-launcher openbox; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
@@ -48,7 +52,7 @@ unset DBUS_SESSION_BUS_ADDRESS
 # another test's is not seen.
 "${own_processes[@]}" true 2>/dev/null ||
     fail "no process namespace of its own (${own_processes[*]}): Orca would meet another"
-LOCPATH=$locales LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 \
+LOCPATH=$locales LANG=$locale LC_ALL=$locale \
 WORK=$work PROGRAM=$program PLACES=$places \
     "${own_processes[@]}" dbus-run-session --config-file="$work/session-bus.conf" -- bash "$(dirname "$0")/orca-session.sh" 2>"$work/session.err" || true
 
@@ -80,6 +84,7 @@ expected=(
     "Introducir Número de discos: texto.| 1 seleccionado."
     "El orden de movimiento de los discos es: texto.|Mover disco 1 desde A hasta C."
 )
+[ -z "$heard" ] || mapfile -t expected < <(grep -v '^#' "$heard")
 "$(dirname "$0")/heard-in-order.py" "$work/orca.log" "$work/spoken" "${expected[@]}" ||
     fail "Orca did not say all it should"
 [ "$(cat "$work/program.status" 2>/dev/null)" = 0 ] ||
