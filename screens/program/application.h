@@ -16,8 +16,9 @@ class Navigator;
 // If the platform cannot start (no display, or one that does not answer) Qt
 // stops with a fatal message and a core dump; instead the student reads one
 // line in their language and the program exits with status 1. Qt's messages
-// are held while QApplication starts and passed on once it has. A display lost later
-// (the X server gone) ends it the same way, with status 1 and one line.
+// are held while QApplication starts and passed on once it has. A display
+// lost later (the X server gone) ends it the same way, with status 1 and one
+// line.
 class Application : public QApplication {
     Q_OBJECT
 
