@@ -34,7 +34,7 @@
 
 Desbordamiento.</source>
         <extracomment>The message box of an overflow in a computation; %1 is the error's number.</extracomment>
-        <translation>%1. exekuzio-errorea:
+        <translation>Exekuzio-denborako %1 errorea:
 
 Gainezkatzea.</translation>
     </message>
