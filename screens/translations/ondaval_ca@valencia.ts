@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ca_ES" sourcelanguage="es">
 <context>
     <name>Application</name>
@@ -8,7 +9,7 @@
     </message>
     <message>
         <source>se ha perdido la conexión con la pantalla</source>
-        <translation>s'ha perdut la connexió amb la pantalla</translation>
+        <translation>s&apos;ha perdut la connexió amb la pantalla</translation>
     </message>
 </context>
 <context>
@@ -18,13 +19,13 @@
 
 %1</source>
         <extracomment>The message box of an error in the program; %1 is what the error says of itself.</extracomment>
-        <translation>Error en temps d'execució:
+        <translation>Error en temps d&apos;execució:
 
 %1</translation>
     </message>
     <message>
         <source>Error en tiempo de ejecución.</source>
-        <translation>Error en temps d'execució.</translation>
+        <translation>Error en temps d&apos;execució.</translation>
     </message>
 </context>
 <context>
@@ -33,8 +34,8 @@
         <source>Error %1 en tiempo de ejecución:
 
 Desbordamiento.</source>
-        <extracomment>The message box of an overflow in a computation; %1 is the error's number.</extracomment>
-        <translation>Error %1 en temps d'execució:
+        <extracomment>The message box of an overflow in a computation; %1 is the error&apos;s number.</extracomment>
+        <translation>Error %1 en temps d&apos;execució:
 
 Desbordament.</translation>
     </message>
@@ -142,7 +143,7 @@ Desbordament.</translation>
     </message>
     <message>
         <source>La Raíz Cuadrada Recursiva es:</source>
-        <translation>L'arrel quadrada recursiva és:</translation>
+        <translation>L&apos;arrel quadrada recursiva és:</translation>
     </message>
     <message>
         <source>Introducir Número Natural:</source>
@@ -172,7 +173,7 @@ Desbordament.</translation>
     </message>
     <message>
         <source>El orden de movimiento de los discos es:</source>
-        <translation>L'ordre de moviment dels discos és:</translation>
+        <translation>L&apos;ordre de moviment dels discos és:</translation>
     </message>
     <message>
         <source>Regresar</source>
@@ -180,7 +181,7 @@ Desbordament.</translation>
     </message>
     <message>
         <source>Mover disco %1 desde %2 hasta %3</source>
-        <extracomment>One move of the list: %1 is the disc's number, %2 the peg that it leaves and %3 the peg that it goes to (the pegs are A, B and C).</extracomment>
+        <extracomment>One move of the list: %1 is the disc&apos;s number, %2 the peg that it leaves and %3 the peg that it goes to (the pegs are A, B and C).</extracomment>
         <translation>Moure el disc %1 del pal %2 al %3</translation>
     </message>
 </context>

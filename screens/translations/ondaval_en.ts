@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="es">
 <context>
     <name>Application</name>
@@ -33,7 +34,7 @@
         <source>Error %1 en tiempo de ejecución:
 
 Desbordamiento.</source>
-        <extracomment>The message box of an overflow in a computation; %1 is the error's number.</extracomment>
+        <extracomment>The message box of an overflow in a computation; %1 is the error&apos;s number.</extracomment>
         <translation>Run-time error %1:
 
 Overflow.</translation>
@@ -180,7 +181,7 @@ Overflow.</translation>
     </message>
     <message>
         <source>Mover disco %1 desde %2 hasta %3</source>
-        <extracomment>One move of the list: %1 is the disc's number, %2 the peg that it leaves and %3 the peg that it goes to (the pegs are A, B and C).</extracomment>
+        <extracomment>One move of the list: %1 is the disc&apos;s number, %2 the peg that it leaves and %3 the peg that it goes to (the pegs are A, B and C).</extracomment>
         <translation>Move disc %1 from %2 to %3</translation>
     </message>
 </context>
