@@ -7,6 +7,12 @@
 set -eu
 dir=$1
 mkdir -p "$dir"
-for name in de_DE es_ES en_US; do
-    [ -d "$dir/$name.UTF-8" ] || localedef -i "$name" -f UTF-8 "$dir/$name.UTF-8"
+# The languages the program is translated into too, Valencian with its
+# modifier after the codeset, as a Valencian desktop names it.
+for name in de_DE es_ES en_US ca_ES ca_ES@valencia gl_ES eu_ES; do
+    case $name in
+        *@*) full=${name%@*}.UTF-8@${name#*@} ;;
+        *) full=$name.UTF-8 ;;
+    esac
+    [ -d "$dir/$full" ] || localedef -i "$name" -f UTF-8 "$dir/$full"
 done

@@ -8,13 +8,16 @@
 # Usage: tools/deps.sh [program|tests]
 set -eu
 
-# Building the program, and what it needs to run: Qt's widgets and its
-# Spanish translations, and the fonts its screens name.
+# Building the program, and what it needs to run: Qt's widgets, Qt
+# Linguist's tools (lupdate and lrelease, and their CMake functions), Qt's
+# own translations, and the fonts its screens name.
 program_packages="
 cmake
 g++
 make
 qt6-base-dev
+qt6-tools-dev
+qt6-l10n-tools
 qt6-translations-l10n
 fonts-liberation2
 "

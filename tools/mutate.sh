@@ -48,6 +48,13 @@ mistakes=(
 "screens/toolkit/scrollbar.cpp|    if (!hasFocus())
         return;|    if (!isEnabled())
         return;|every bar looks focused"
+"screens/program/language.cpp|modifier = at < 0 ? QString() : name.mid(at + 1);|modifier = QString();|a Valencian desktop gets Catalan"
+"screens/program/language.cpp|        if (language == QLatin1String(\"es\"))
+            return {};
+||LANGUAGE=es:ca gives Catalan"
+"screens/forms/form8.cpp|moveText, wording_);|moveText);|the list of moves in Spanish in every language"
+"screens/program/translations.cpp|{&qt_, &qtMended_, &program_}|{&qt_, &program_}|Qt's menus in English for Galician and Basque"
+"screens/translations/ondaval_ca@valencia.ts|<translation>Eixir</translation>|<translation>Sortir</translation>|Valencian says Catalan's Sortir"
 )
 
 scratch=$(mktemp -d)

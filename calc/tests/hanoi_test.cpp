@@ -140,3 +140,41 @@ TEST(Hanoi, CountBelowOneAppendsNothing)
         EXPECT_EQ(moveText.replaces, 0);
     }
 }
+
+// Another language may put the disc and the pegs in another order, with
+// words on either side of each; the pattern below is no real language's.
+TEST(MoveWording, PutsEachPartWhereThePatternSays)
+{
+    struct Row {
+        const char *pattern;
+        const char *line; // disc 10 from A to C
+    };
+    const Row rows[] = {
+        {"Mover disco %1 desde %2 hasta %3", "Mover disco 10 desde A hasta C"},
+        {"%2 > %3: %1", "A > C: 10"},
+        {"from %2-x to %3-y, disc %1.", "from A-x to C-y, disc 10."},
+        {"%1%2%3", "10AC"},
+        {"100% %1 %2 %3 %4", "100% 10 A C %4"},
+    };
+    for (const Row &row : rows) {
+        const auto wording = MoveWording::fromPattern(row.pattern);
+        ASSERT_TRUE(wording) << row.pattern;
+        EXPECT_EQ(MoveLine(10, "A", "C", *wording), std::string(row.line) + "\r\n") << row.pattern;
+    }
+}
+
+TEST(MoveWording, RefusesAPatternWithoutEachPartOnce)
+{
+    for (const char *pattern : {"", "Mover disco %1 desde %2", "%1 %2 %3 %1", "%1 %1 %3",
+                                "Mover disco 1 desde A hasta C"})
+        EXPECT_FALSE(MoveWording::fromPattern(pattern)) << pattern;
+}
+
+TEST(MoveWording, HanoiWritesEveryLineInTheWordingGiven)
+{
+    const auto wording = MoveWording::fromPattern("%2 -> %3 (%1)");
+    ASSERT_TRUE(wording);
+    StringMoveText moveText;
+    Hanoi(2, "A", "C", "B", moveText, *wording);
+    EXPECT_EQ(moveText.text(), "A -> B (1)\r\nA -> C (2)\r\nB -> C (1)\r\n");
+}

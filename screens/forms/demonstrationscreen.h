@@ -19,7 +19,7 @@ class DemonstrationScreen : public toolkit::Screen {
 
 public:
     DemonstrationScreen(toolkit::Navigator &navigator, const QString &caption,
-                        const std::vector<toolkit::ControlRow> &table);
+                        const char *context, const std::vector<toolkit::ControlRow> &table);
 
     void load() override;
     void unload() override;

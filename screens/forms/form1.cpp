@@ -13,10 +13,14 @@ using namespace toolkit;
 
 namespace {
 
+// The title word and the institution's name are proper names: the same in
+// every language, so not marked for translation.
 const std::vector<ControlRow> controlTable = {
-    {.name = "Command1", .kind = ControlKind::Button, .caption = "Salir",
+    {.name = "Command1", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("Form1", "Salir"),
      .place = {600, 6120, 3495, 975}, .tabIndex = 0, .pointSize = 12},
-    {.name = "Command2", .kind = ControlKind::Button, .caption = "Continuar",
+    {.name = "Command2", .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("Form1", "Continuar"),
      .place = {6240, 6120, 3495, 975}, .tabIndex = 1, .pointSize = 12},
     {.name = "Label2", .kind = ControlKind::Label, .caption = "\"Ondaval\"",
      .place = {3360, 4560, 3735, 615}, .tabIndex = 2, .pointSize = 24, .alignment = Qt::AlignHCenter},
@@ -34,7 +38,8 @@ constexpr Qt::WindowFlags titleWindowFlags = Qt::Window | Qt::CustomizeWindowHin
 } // namespace
 
 Form1::Form1(Navigator &navigator, const QString &caption)
-    : Screen(navigator, caption, controlTable, clientSize(), titleWindowFlags)
+    : Screen(navigator, caption, staticMetaObject.className(), controlTable, clientSize(),
+             titleWindowFlags)
 {
     handle(controls().get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked,
            [this](bool) { this->navigator().endProgram(); });

@@ -13,28 +13,37 @@ using namespace toolkit;
 namespace {
 
 const std::vector<ControlRow> controlTable = {
-    {.name = "Command1", .index = 0, .kind = ControlKind::Button, .caption = "Suma Recursiva",
+    {.name = "Command1", .index = 0, .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("Form2", "Suma Recursiva"),
      .place = {1080, 1800, 3135, 855}, .tabIndex = 0},
-    {.name = "Command1", .index = 1, .kind = ControlKind::Button, .caption = "Producto Recursivo",
+    {.name = "Command1", .index = 1, .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("Form2", "Producto Recursivo"),
      .place = {5760, 1800, 3135, 855}, .tabIndex = 1},
-    {.name = "Command1", .index = 2, .kind = ControlKind::Button, .caption = "Potencia Recursiva",
+    {.name = "Command1", .index = 2, .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("Form2", "Potencia Recursiva"),
      .place = {1080, 3360, 3135, 855}, .tabIndex = 2},
-    {.name = "Command1", .index = 3, .kind = ControlKind::Button, .caption = "Raiz Cuadrada Recursiva",
+    {.name = "Command1", .index = 3, .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("Form2", "Raiz Cuadrada Recursiva"),
      .place = {5760, 3360, 3135, 855}, .tabIndex = 3},
-    {.name = "Command1", .index = 4, .kind = ControlKind::Button, .caption = "Fibonacci",
+    {.name = "Command1", .index = 4, .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("Form2", "Fibonacci"),
      .place = {1080, 4920, 3135, 795}, .tabIndex = 4},
-    {.name = "Command1", .index = 5, .kind = ControlKind::Button, .caption = "Torres de Hanoi",
+    {.name = "Command1", .index = 5, .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("Form2", "Torres de Hanoi"),
      .place = {5760, 4920, 3135, 855}, .tabIndex = 5},
-    {.name = "Label1", .kind = ControlKind::Label, .caption = "Programas Recursivos",
+    {.name = "Label1", .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("Form2", "Programas Recursivos"),
      .place = {2040, 600, 5895, 615}, .tabIndex = 6, .pointSize = 24, .alignment = Qt::AlignHCenter},
-    {.name = "Command1", .index = 6, .kind = ControlKind::Button, .caption = "Regresar",
+    {.name = "Command1", .index = 6, .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("Form2", "Regresar"),
      .place = {3360, 6360, 3135, 855}, .tabIndex = 7},
 };
 
 } // namespace
 
 Form2::Form2(Navigator &navigator, const QString &caption, std::map<int, Form> opens)
-    : Screen(navigator, caption, controlTable, clientSize()), opens_(std::move(opens))
+    : Screen(navigator, caption, staticMetaObject.className(), controlTable, clientSize()),
+      opens_(std::move(opens))
 {
     handle(controls().buttonArray(QStringLiteral("Command1")), &QButtonGroup::idClicked,
            [this](int index) { dispatch(index); });

@@ -11,16 +11,19 @@ using namespace toolkit;
 namespace {
 
 const std::vector<ControlRow> controlTable = {
-    {.name = "Label1", .index = 0, .kind = ControlKind::Label, .caption = "Introducir Número Natural:",
+    {.name = "Label1", .index = 0, .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("Form4", "Introducir Número Natural:"),
      .place = {1560, 1200, 3495, 495}, .tabIndex = 0, .pointSize = 13.5},
     {.name = "HScroll1", .kind = ControlKind::ScrollBar,
      .place = {5640, 1200, 2055, 375}, .tabIndex = 1, .labelledBy = "Label1(0)",
      .minimum = 1, .maximum = 10, .largeChange = 2},
     {.name = "Text1", .kind = ControlKind::TextBox,
      .place = {5640, 2280, 3375, 495}, .tabIndex = 2, .labelledBy = "Label1(1)"},
-    {.name = "Label1", .index = 1, .kind = ControlKind::Label, .caption = "El Producto Recursivo es:",
+    {.name = "Label1", .index = 1, .kind = ControlKind::Label,
+     .caption = QT_TRANSLATE_NOOP("Form4", "El Producto Recursivo es:"),
      .place = {1560, 2280, 3495, 495}, .tabIndex = 3, .pointSize = 13.5},
-    {.name = "Command1", .index = 6, .kind = ControlKind::Button, .caption = "Regresar",
+    {.name = "Command1", .index = 6, .kind = ControlKind::Button,
+     .caption = QT_TRANSLATE_NOOP("Form4", "Regresar"),
      .place = {3960, 6000, 3135, 855}, .tabIndex = 4, .pointSize = 13.5},
     {.name = "Text2", .kind = ControlKind::TextBox,
      .place = {8040, 1200, 975, 375}, .tabIndex = 5, .labelledBy = "Label1(0)"},
@@ -29,7 +32,7 @@ const std::vector<ControlRow> controlTable = {
 } // namespace
 
 Form4::Form4(Navigator &navigator, const QString &caption)
-    : SingleBarScreen(navigator, caption, controlTable)
+    : SingleBarScreen(navigator, caption, staticMetaObject.className(), controlTable)
 {
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "demonstrationscreen.h"
+#include "hanoi.h"
 
 // The Towers of Hanoi: every move that carries 1 to 10 discs from peg A to
 // peg C over peg B, one line per move.
@@ -15,4 +16,7 @@ public:
 
     void load() override;
     void change() override;
+
+private:
+    calc::MoveWording wording_; // the move lines in the user's language
 };

@@ -8,13 +8,14 @@
 #include "navigator.h"
 #include "errorwording.h"
 #include "programlook.h"
-
-#include <QLibraryInfo>
+#include "language.h"
+#include "translations.h"
 
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include <malloc.h>
@@ -33,19 +34,33 @@ struct HeldMessage {
 QtMessageHandler qtHandler = nullptr;
 std::vector<HeldMessage> held;
 
+// Loaded before QApplication starts, and the two lines that the program
+// writes on its own worded then: one is written while QApplication starts,
+// before a translator could be installed, and the other perhaps by another
+// thread, which must only read.
+std::optional<Translations> translations;
+QByteArray noDisplayLine;
+QByteArray displayLostLine;
+
+QByteArray stderrLine(const char *text)
+{
+    return "ondaval: " + translations->text("Application", text).toUtf8() + '\n';
+}
+
 // Qt's X platform reports a connection that broke under the program (the X
 // server killed, the display gone) in English. Whichever notices first, Qt's
 // own reader or Xlib (whose handler Qt's runs before Xlib prints two lines of
-// its own and exits), the student reads one line of Spanish and the program
-// ends there with status 1: it writes no files, so nothing is lost by not
-// tidying up, and another thread that notices the loss too says nothing more.
+// its own and exits), the student reads one line in their own language and
+// the program ends there with status 1: it writes no files, so nothing is
+// lost by not tidying up, and another thread that notices the loss too says
+// nothing more.
 void endIfDisplayLost(const QString &text)
 {
     if (!text.startsWith(QLatin1String("The X11 connection broke")))
         return;
     static std::atomic_flag said = ATOMIC_FLAG_INIT;
     if (!said.test_and_set())
-        std::fputs("ondaval: se ha perdido la conexión con la pantalla\n", stderr);
+        std::fputs(displayLostLine.constData(), stderr);
     std::_Exit(1);
 }
 
@@ -66,8 +81,7 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const 
     if (isLocaleSwitchNotice(text))
         return;
     if (type == QtFatalMsg) {
-        std::fputs("ondaval: no se puede abrir la pantalla (DISPLAY sin definir o sin respuesta)\n",
-                   stderr);
+        std::fputs(noDisplayLine.constData(), stderr);
         std::_Exit(1);
     }
     held.push_back({type, context.file, context.line, context.function, context.category, text});
@@ -105,6 +119,11 @@ int &Application::preparingStart(int &argc)
     // program by SIGPIPE; ignored, the write fails and Qt reports the loss.
     std::signal(SIGPIPE, SIG_IGN);
     preferX11WhereThereIsADisplay();
+    translations.emplace(usersLanguage(Translations::languages()));
+    noDisplayLine = stderrLine(
+        QT_TRANSLATE_NOOP("Application", "no se puede abrir la pantalla (DISPLAY sin definir o sin respuesta)"));
+    displayLostLine = stderrLine(
+        QT_TRANSLATE_NOOP("Application", "se ha perdido la conexión con la pantalla"));
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     return argc;
 }
@@ -126,15 +145,18 @@ Application::Application(int &argc, char **argv)
 {
     passMessagesOn();
     setApplicationName(QStringLiteral("Ondaval"));
-    if (qtTranslator_.load(QStringLiteral("qtbase_es"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&qtTranslator_);
+    translations->install();
     setWindowIcon(programIcon());
     toolkit::installAccessibleInterfaces();
     toolkit::wordErrorsWith(wordProgramError);
     // The program ends only from the title screen; hiding a screen must
     // never end it.
     setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application()
+{
+    translations.reset();
 }
 
 int Application::run(toolkit::Navigator &navigator)

@@ -5,12 +5,17 @@
 
 #include "overflowstop.h"
 
+#include <QCoreApplication>
+
 QString wordProgramError(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const calc::OverflowStop &stop) {
-        return QStringLiteral("Error %1 en tiempo de ejecución:\n\nDesbordamiento.")
+        //: The message box of an overflow in a computation; %1 is the
+        //: error's number.
+        return QCoreApplication::translate("ErrorWording",
+                                           "Error %1 en tiempo de ejecución:\n\nDesbordamiento.")
             .arg(stop.number());
     } catch (...) {
         return {};

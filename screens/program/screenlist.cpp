@@ -12,14 +12,22 @@
 #include "form7.h"
 #include "form8.h"
 
+#include <QCoreApplication>
+
 #include <map>
 
 namespace {
 
+// The caption in the user's language.
+QString caption(const ScreenEntry &entry)
+{
+    return QCoreApplication::translate("ScreenList", entry.caption);
+}
+
 template <typename Made>
 std::unique_ptr<toolkit::Screen> made(toolkit::Navigator &navigator, const ScreenEntry &entry)
 {
-    return std::make_unique<Made>(navigator, QString::fromUtf8(entry.caption));
+    return std::make_unique<Made>(navigator, caption(entry));
 }
 
 // The screen that each of the menu's buttons opens, by the button's index.
@@ -34,7 +42,7 @@ std::map<int, Form> menuOpens()
 
 std::unique_ptr<toolkit::Screen> menu(toolkit::Navigator &navigator, const ScreenEntry &entry)
 {
-    return std::make_unique<Form2>(navigator, QString::fromUtf8(entry.caption), menuOpens());
+    return std::make_unique<Form2>(navigator, caption(entry), menuOpens());
 }
 
 } // namespace
@@ -42,14 +50,22 @@ std::unique_ptr<toolkit::Screen> menu(toolkit::Navigator &navigator, const Scree
 const std::vector<ScreenEntry> &screenList()
 {
     static const std::vector<ScreenEntry> screens = {
-        {.form = Form::Form1, .caption = "Ondaval. Quenrath.", .menuButton = -1, .make = made<Form1>},
-        {.form = Form::Form2, .caption = "Ondaval. Quenrath.", .menuButton = -1, .make = menu},
-        {.form = Form::Form3, .caption = "Suma Recursiva. Quenrath", .menuButton = 0, .make = made<Form3>},
-        {.form = Form::Form4, .caption = "Producto Recursivo. Quenrath.", .menuButton = 1, .make = made<Form4>},
-        {.form = Form::Form5, .caption = "Potencia Recursiva. Quenrath.", .menuButton = 2, .make = made<Form5>},
-        {.form = Form::Form6, .caption = "Raíz Cuadrada. Quenrath.", .menuButton = 3, .make = made<Form6>},
-        {.form = Form::Form7, .caption = "Serie de Fibonacci. Quenrath.", .menuButton = 4, .make = made<Form7>},
-        {.form = Form::Form8, .caption = "Torres de Hanoi. Quenrath.", .menuButton = 5, .make = made<Form8>},
+        {.form = Form::Form1, .caption = QT_TRANSLATE_NOOP("ScreenList", "Ondaval. Quenrath."),
+         .menuButton = -1, .make = made<Form1>},
+        {.form = Form::Form2, .caption = QT_TRANSLATE_NOOP("ScreenList", "Ondaval. Quenrath."),
+         .menuButton = -1, .make = menu},
+        {.form = Form::Form3, .caption = QT_TRANSLATE_NOOP("ScreenList", "Suma Recursiva. Quenrath"),
+         .menuButton = 0, .make = made<Form3>},
+        {.form = Form::Form4, .caption = QT_TRANSLATE_NOOP("ScreenList", "Producto Recursivo. Quenrath."),
+         .menuButton = 1, .make = made<Form4>},
+        {.form = Form::Form5, .caption = QT_TRANSLATE_NOOP("ScreenList", "Potencia Recursiva. Quenrath."),
+         .menuButton = 2, .make = made<Form5>},
+        {.form = Form::Form6, .caption = QT_TRANSLATE_NOOP("ScreenList", "Raíz Cuadrada. Quenrath."),
+         .menuButton = 3, .make = made<Form6>},
+        {.form = Form::Form7, .caption = QT_TRANSLATE_NOOP("ScreenList", "Serie de Fibonacci. Quenrath."),
+         .menuButton = 4, .make = made<Form7>},
+        {.form = Form::Form8, .caption = QT_TRANSLATE_NOOP("ScreenList", "Torres de Hanoi. Quenrath."),
+         .menuButton = 5, .make = made<Form8>},
     };
     return screens;
 }

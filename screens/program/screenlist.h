@@ -17,7 +17,7 @@
 // end-to-end scripts take the screens from here.
 struct ScreenEntry {
     Form form;
-    const char *caption;
+    const char *caption; // in Spanish; the screen shows it translated
     int menuButton; // the index in the menu's Command1 array; -1: no button opens it
     std::unique_ptr<toolkit::Screen> (*make)(toolkit::Navigator &, const ScreenEntry &);
 };

@@ -8,7 +8,7 @@
 // so the layout is written only in the screens' own tables.
 //
 // With "demonstrations", it prints the screens the menu opens, in the order
-// of their buttons, each with its button and caption:
+// of their buttons, each with its button and caption in the user's language:
 //   Command1(0)|Suma Recursiva. Quenrath|Form3
 //
 // With "title", it prints the title screen whole instead, for the bare
@@ -64,8 +64,8 @@ int main(int argc, char *argv[])
     if (argc > 1 && QByteArrayView(argv[1]) == "demonstrations") {
         for (Form form : demonstrations()) {
             const ScreenEntry &entry = entryOf(form);
-            out << "Command1(" << entry.menuButton << ")|" << QString::fromUtf8(entry.caption)
-                << "|Form" << int(form) << '\n';
+            out << "Command1(" << entry.menuButton << ")|"
+                << makeScreen(form, navigator)->windowTitle() << "|Form" << int(form) << '\n';
         }
         return 0;
     }

@@ -67,7 +67,7 @@ private slots:
         }
     }
 
-    // The standard dialogs speak Spanish whatever the user's language.
+    // The standard dialogs speak the program's Spanish too.
     void messageBoxButtonsInSpanish()
     {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Ondaval"), QStringLiteral("x"),

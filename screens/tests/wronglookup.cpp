@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
             {.name = "Text1", .kind = toolkit::ControlKind::TextBox, .tabIndex = 0},
             {.name = "Text1", .kind = toolkit::ControlKind::TextBox, .tabIndex = 1},
         };
-        toolkit::Controls controls(&screen, table);
+        toolkit::Controls controls(&screen, "Duplicate", table);
         return 0;
     }
     toolkit::Navigator navigator(makeScreen, firstScreen);

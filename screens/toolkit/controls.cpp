@@ -8,6 +8,7 @@
 #include "scrollbar.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,9 +42,9 @@ void applyFont(QWidget *control, double pointSize)
     control->setFont(font);
 }
 
-QWidget *create(const ControlRow &row, QWidget *screen)
+QWidget *create(const ControlRow &row, const char *context, QWidget *screen)
 {
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = QCoreApplication::translate(context, row.caption);
     switch (row.kind) {
     case ControlKind::Label: {
         auto *label = new QLabel(caption, screen);
@@ -79,11 +80,11 @@ QWidget *create(const ControlRow &row, QWidget *screen)
 
 } // namespace
 
-Controls::Controls(QWidget *screen, const std::vector<ControlRow> &table)
+Controls::Controls(QWidget *screen, const char *context, const std::vector<ControlRow> &table)
 {
     std::vector<const ControlRow *> byTabIndex;
     for (const ControlRow &row : table) {
-        QWidget *control = create(row, screen);
+        QWidget *control = create(row, context, screen);
         const QString name = controlName(row);
         // A second row of the same name would hide the first control from
         // every lookup: a mistake in the table, stopped here.

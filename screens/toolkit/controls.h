@@ -27,7 +27,7 @@ struct ControlRow {
     const char *name;      // "Label1", "HScroll1", ...
     int index = -1;        // index within the control array of that name; -1 outside one
     ControlKind kind;
-    const char *caption = "";
+    const char *caption = "";  // in Spanish; shown translated (see Controls)
     Twips place = {};      // left, top, width, height
     int tabIndex = -1;     // -1: the control has none (an image)
     double pointSize = 0;  // 0: the toolkit's default font
@@ -53,10 +53,14 @@ struct ControlRow {
 inline constexpr char fontFace[] = "Liberation Sans";
 
 // The controls of one screen, created from its table and kept by name. Button
-// arrays become button groups whose ids are the indexes.
+// arrays become button groups whose ids are the indexes. Each caption is
+// shown in the user's language: it is looked up in the translations under
+// the context given, the screen's class name, where the table marks it with
+// QT_TRANSLATE_NOOP for lupdate; a caption without a translation shows as
+// written.
 class Controls {
 public:
-    Controls(QWidget *screen, const std::vector<ControlRow> &table);
+    Controls(QWidget *screen, const char *context, const std::vector<ControlRow> &table);
 
     // The control of that name, or null if the screen has none.
     QWidget *widget(const QString &name) const;

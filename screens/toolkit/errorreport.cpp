@@ -22,10 +22,12 @@ QString errorMessage(std::exception_ptr error)
     try {
         std::rethrow_exception(error);
     } catch (const std::exception &other) {
-        return QStringLiteral("Error en tiempo de ejecución:\n\n%1")
+        //: The message box of an error in the program; %1 is what the
+        //: error says of itself.
+        return QCoreApplication::translate("ErrorReport", "Error en tiempo de ejecución:\n\n%1")
             .arg(QString::fromUtf8(other.what()));
     } catch (...) {
-        return QStringLiteral("Error en tiempo de ejecución.");
+        return QCoreApplication::translate("ErrorReport", "Error en tiempo de ejecución.");
     }
 }
 

@@ -32,9 +32,9 @@ void releasePixels(QWidget &window)
 
 } // namespace
 
-Screen::Screen(Navigator &navigator, const QString &caption,
+Screen::Screen(Navigator &navigator, const QString &caption, const char *context,
                const std::vector<ControlRow> &table, QSize clientArea, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), navigator_(navigator), controls_(this, table)
+    : QWidget(nullptr, flags), navigator_(navigator), controls_(this, context, table)
 {
     // The icon is the application's, which every window shows unless it has
     // one of its own.

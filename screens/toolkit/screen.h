@@ -27,8 +27,11 @@ class Screen : public QWidget {
     Q_OBJECT
 
 public:
-    Screen(Navigator &navigator, const QString &caption, const std::vector<ControlRow> &table,
-           QSize clientArea, Qt::WindowFlags flags = Qt::Window);
+    // The captions of the table are translated in the context given, the
+    // class name of the screen (see Controls).
+    Screen(Navigator &navigator, const QString &caption, const char *context,
+           const std::vector<ControlRow> &table, QSize clientArea,
+           Qt::WindowFlags flags = Qt::Window);
 
     virtual void load() {}
     virtual void unload() = 0;

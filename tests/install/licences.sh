@@ -5,6 +5,7 @@
 # Every file of the project says at its top who holds its copyright and
 # under which licence it is, in SPDX form: GPL-3.0-or-later, and CC0-1.0 for
 # the AppStream metadata. Pictures in PNG, which cannot carry a comment, the
+# translations (.ts), whose comments lupdate drops when it rewrites them, the
 # licence text itself and the Debian changelog are covered by the
 # machine-readable copyright file. LICENSE is the GPL as Debian ships it.
 # Usage: licences.sh SOURCE_DIR
@@ -16,7 +17,7 @@ grep -q "^License: GPL-3+$" packaging/copyright || fail "the copyright file name
 checked=0
 while IFS= read -r -d '' file; do
     case "$file" in
-        *.png | LICENSE | packaging/changelog | packaging/copyright) continue ;;
+        *.png | *.ts | LICENSE | packaging/changelog | packaging/copyright) continue ;;
         packaging/*.metainfo.xml) licence=CC0-1.0 ;;
         *) licence=GPL-3.0-or-later ;;
     esac

@@ -10,34 +10,12 @@
 // number of sequences; a difference is shrunk and printed with the
 // RC_PARAMS that replays it.
 // Usage: model_through_x PROGRAM PLACES_FILE PATIENCE_SECONDS
+#include "placesfile.h"
 #include "xprogram.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-
-namespace {
-
-// The places as controlplaces prints them: "Form2 Command1(0) 72 120 209 57".
-model::ScreenPlaces readPlaces(const char *file)
-{
-    model::ScreenPlaces places;
-    std::ifstream lines(file);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::string form;
-        model::Place place;
-        if (words >> form >> place.name >> place.x >> place.y >> place.width >> place.height
-            && form.rfind("Form", 0) == 0)
-            places[std::stoi(form.substr(4))].push_back(place);
-    }
-    return places;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -49,7 +27,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const std::string program = argv[1];
-    const model::ScreenPlaces places = readPlaces(argv[2]);
+    const model::ScreenPlaces places = model::readPlaces(argv[2]);
     const std::chrono::seconds patience(std::atoi(argv[3]));
     model::SequenceCounts counts;
     // The program runs in Spanish: the root shows a comma.

@@ -9,6 +9,7 @@
 // every text, value and the focus as a screen reader reads them (AT-SPI).
 
 #include "accessibleprogram.h"
+#include "placesfile.h"
 #include "studentactions.h"
 #include "xwindows.h"
 
@@ -19,9 +20,6 @@
 #include <vector>
 
 namespace model {
-
-// Where every control of every screen stands, by the screen's number.
-using ScreenPlaces = std::map<int, std::vector<Place>>;
 
 class XProgram : public ProgramUnderTest {
 public:

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Which of the program's translations the student reads, chosen from the
+// user's locale the way gettext chooses for the desktop's other programs:
+// the list of languages in LANGUAGE ("gl:es"), or else the locale of
+// messages (LC_ALL, then LC_MESSAGES, then LANG), each name tried with its
+// modifier first ("ca_ES.UTF-8@valencia" is "ca@valencia", then "ca").
+// Spanish, the language the program is written in, ends the search where
+// it comes; so does the C locale, which ignores LANGUAGE as gettext does
+// (here "C.UTF-8" too, so that the C locale always shows the Spanish).
+// Returns one of the names in translated, or an empty text for Spanish.
+QString chooseLanguage(const QString &languageList, const QString &messagesLocale,
+                       const QStringList &translated);
+
+// The same from this process's environment.
+QString usersLanguage(const QStringList &translated);

@@ -1,0 +1,48 @@
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# What a blind student must hear in a Catalan classroom: the same walk as in
+# Spanish (orca-heard-es.sh), the program and Orca both in Catalan. Read by
+# orca.sh with orca_version set.
+# shellcheck disable=SC2034 # the names are orca.sh's
+locale=ca_ES.UTF-8
+
+# Orca's Catalan words for the roles, by its version as in Spanish.
+if [ "$orca_version" -ge 48 ]; then
+    frame() { echo "$1 marc"; }
+    button() { echo "$1 botó."; }
+    bar() { echo "$1 barra de desplaçament $2 $3 per cent."; }
+elif [ "$orca_version" -ge 43 ]; then
+    frame() { echo "$1 marc."; }
+    button() { echo "$1 botó de pulsació."; }
+    bar() { echo "$1 barra de desplaçament $2."; }
+else
+    echo "FAIL: how Orca $orca_version words the roles in Catalan is not known here"
+    exit 1
+fi
+box() { echo "$1 text."; }
+keys="tabulador|retorn|inserir|F4|majúscules esquerra|alt esquerra"
+
+expected=(
+    "$(frame "Ondaval. Quenrath.")|$(button Sortir)|Ondaval. Quenrath."
+    "$(button Continuar)"
+    "$(frame "Ondaval. Quenrath.")|$(button "Suma recursiva")|Ondaval. Quenrath."
+    "$(frame "Suma recursiva. Quenrath")"
+    "$(bar "Introduir un nombre natural:" 1 1)|Suma recursiva. Quenrath|2|3|4"
+    "$(box "La suma recursiva és:")|10 seleccionat."
+    "$(bar "Introduir un nombre natural:" 4 4)|100"
+    "$(box "La suma recursiva és:")|5050 seleccionat."
+    "$(box "Introduir un nombre natural:")|100 seleccionat."
+    "$(frame "Producte recursiu. Quenrath.")"
+    "$(bar "Introduir un nombre natural:" 1 11)|Producte recursiu. Quenrath."
+    "$(frame "Potència recursiva. Quenrath.")|$(button Tornar)|Potència recursiva. Quenrath."
+    "$(frame "Arrel quadrada. Quenrath.")|$(button Tornar)|Arrel quadrada. Quenrath."
+    "$(box "L'arrel quadrada recursiva és:")| 1 seleccionat."
+    "$(bar "Introduir un nombre natural:" 1 7)|2"
+    "$(box "L'arrel quadrada recursiva és:")|1,4142135623731 seleccionat."
+    "$(frame "Sèrie de Fibonacci. Quenrath.")|$(button Tornar)|Sèrie de Fibonacci. Quenrath."
+    "$(frame "Torres de Hanoi. Quenrath.")|$(button Tornar)|Torres de Hanoi. Quenrath."
+    "$(bar "Introduir el nombre de discos:" 1 11)"
+    "$(box "Introduir el nombre de discos:")| 1 seleccionat."
+    "$(box "L'ordre de moviment dels discos és:")|Moure el disc 1 del pal A al C."
+)
