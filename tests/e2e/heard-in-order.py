@@ -15,7 +15,9 @@ import sys
 log, spoken_file, keys, groups = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
 spoken = []
 for line in open(log, encoding="utf-8", errors="replace"):
-    m = re.search(r"SPEECH OUTPUT: '((?:[^'\\]|\\.)*)'", line)
+    # The text runs to the quote before the voice's settings ({...}), if the
+    # line gives them: it may hold quotes itself ("L'arrel").
+    m = re.search(r"SPEECH OUTPUT: '(.*)'\s*(?:\{.*\})?\s*$", line)
     if m:
         spoken.append(m.group(1))
 with open(spoken_file, "w", encoding="utf-8") as out:

@@ -21,7 +21,8 @@ else
     exit 1
 fi
 box() { echo "$1 text."; }
-keys="tabulador|retorn|inserir|F4|majúscules esquerra|alt esquerra"
+# The keys the session presses, as Orca echoes them, passed over.
+keys="tabulador|retorn|inserir|F4|majúscula esquerra|alternativa esquerra"
 
 expected=(
     "$(frame "Ondaval. Quenrath.")|$(button Sortir)|Ondaval. Quenrath."
