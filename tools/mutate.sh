@@ -55,6 +55,7 @@ mistakes=(
 "screens/forms/form8.cpp|moveText, wording_);|moveText);|the list of moves in Spanish in every language"
 "screens/program/translations.cpp|{&qt_, &qtMended_, &program_}|{&qt_, &program_}|Qt's menus in English for Galician and Basque"
 "screens/translations/ondaval_ca@valencia.ts|<translation>Eixir</translation>|<translation>Sortir</translation>|Valencian says Catalan's Sortir"
+"screens/toolkit/accessibletextbox.cpp|    return box()->text().mid(startOffset, endOffset - startOffset);|    return box()->text().mid(startOffset, endOffset - startOffset - 1);|a screen reader reads a box one character short"
 )
 
 scratch=$(mktemp -d)
