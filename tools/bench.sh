@@ -60,7 +60,7 @@ done
 run "change of screen, key to first paint, xvfb, against a bare window hidden and another shown" \
     "$bench/startup_bench" xvfb_eight_windows "$bench/ondaval_probed" "$bench/barewindow_eight" 15 switch
 run "thirty copies on one X server, each through every screen and back, against bare windows" \
-    "$top/bench/classroom/classroom.sh" "$bench/ondaval_probed" "$bench/barewindow_text" \
+    "$top/bench/classroom/classroom.sh" "$bench/ondaval_probed" "$build/screens/tests/controlplaces" "$bench/barewindow_text" \
     "$bench/barewindow_eight" 30 3
 run "$changes changes of screen" offscreen "$bench/navigation_bench" "$changes"
 run "nested modal shows" offscreen "$bench/nestedmodal_bench"

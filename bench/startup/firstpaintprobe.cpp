@@ -12,7 +12,7 @@
 //                        and from the menu back to the title),
 //                        or show each window of a bare program once, then
 //                        print "peak <VmHWM KiB>" and exit
-// ONDAVAL_PROBE=switch   after that first paint, change screens 101 times
+// ONDAVAL_PROBE=switch   after that first paint, change screens 301 times
 //                        between the menu and the sum (Return on their
 //                        buttons), or between two windows of a bare program
 //                        (hide one, show the other), then print "change <ns>",
@@ -40,6 +40,9 @@
 namespace {
 
 enum class ProbeMode { Startup, Memory, Switch, Classroom };
+
+// Enough changes in one run for its median to hold still between runs.
+constexpr int changeCount = 301;
 
 long long nowNs()
 {
@@ -106,14 +109,14 @@ private:
         std::_Exit(0);
     }
 
-    // The median of 101 changes of screen, each from the key (or the hide) to
+    // The median of 301 changes of screen, each from the key (or the hide) to
     // the next window's first paint, which reaches the display before the
     // paint's own processEvents returns.
     long long timeChanges()
     {
         std::vector<long long> times;
         if (click(QStringLiteral("Command2"))) {
-            for (int n = 0; n < 101; ++n) {
+            for (int n = 0; n < changeCount; ++n) {
                 QAbstractButton *button = visibleButton(
                     n % 2 ? QStringLiteral("Command1(6)") : QStringLiteral("Command1(0)"));
                 if (!button)
@@ -132,7 +135,7 @@ private:
             QWidget *shown = nullptr, *other = nullptr;
             for (QWidget *window : windows)
                 (window->isVisible() ? shown : other) = window;
-            for (int n = 0; n < 101 && shown && other; ++n) {
+            for (int n = 0; n < changeCount && shown && other; ++n) {
                 painted_.clear();
                 const long long start = nowNs();
                 shown->hide();

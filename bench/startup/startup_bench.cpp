@@ -47,13 +47,25 @@ std::string ratio(const std::string &name, double value)
 struct Figure {
     double program;
     double bare;
+    // Each run of the program against the bare run beside it, sorted: their
+    // spread shows how far one run's ratio can be trusted.
+    std::vector<double> pairRatios;
 };
+
+// "LOWEST-HIGHEST" of sorted figures, as the spread beside a median.
+std::string spread(const std::vector<double> &sorted, const char *format)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, sorted.front(), sorted.back());
+    return text;
+}
 
 // Alternating runs of the two programs; false if any run failed.
 bool measure(const char *program, const char *bare, const char *mode, const std::string &key,
              int runs, Figure &figure)
 {
     std::vector<long long> ours, theirs;
+    std::vector<double> pairRatios;
     if (runOnce(program, mode, key) < 0 || runOnce(bare, mode, key) < 0)
         return false;
     for (int n = 0; n < runs; ++n) {
@@ -65,8 +77,10 @@ bool measure(const char *program, const char *bare, const char *mode, const std:
             return false;
         ours.push_back(programFirst ? a : b);
         theirs.push_back(programFirst ? b : a);
+        pairRatios.push_back(double(ours.back()) / double(theirs.back()));
     }
-    figure = {median(ours), median(theirs)};
+    std::sort(pairRatios.begin(), pairRatios.end());
+    figure = {median(ours), median(theirs), pairRatios};
     return true;
 }
 
@@ -84,12 +98,16 @@ int main(int argc, char *argv[])
     const std::string figures = argc > 5 ? argv[5] : "both";
     if (figures == "switch") {
         Figure change{};
-        if (!measure(argv[2], argv[3], "switch", "change", std::max(1, runs / 3), change)) {
+        if (!measure(argv[2], argv[3], "switch", "change", runs, change)) {
             std::fprintf(stderr, "startup_bench: a run failed for %s\n", label.c_str());
             return 1;
         }
-        std::printf("%s change of screen, key to first paint: program %.0f us, bare %.0f us\n",
-                    label.c_str(), change.program / 1e3, change.bare / 1e3);
+        std::printf("%s change of screen, key to first paint: program %.0f us, bare %.0f us;"
+                    " ratio %.3f, each run against the bare run beside it %s (medians of %d"
+                    " runs each)\n",
+                    label.c_str(), change.program / 1e3, change.bare / 1e3,
+                    change.program / change.bare,
+                    spread(change.pairRatios, "%.3f-%.3f").c_str(), runs);
         std::printf("ratios:%s\n", ratio("change_" + label, change.program / change.bare).c_str());
         return 0;
     }
