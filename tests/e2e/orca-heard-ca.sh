@@ -7,7 +7,9 @@
 # shellcheck disable=SC2034 # the names are orca.sh's
 locale=ca_ES.UTF-8
 
-# Orca's Catalan words for the roles, by its version as in Spanish.
+# Orca's Catalan words for the roles, by its version as in Spanish: Orca 48
+# says "botó" for a push button, drops the period after "marc", and adds a
+# bar's place in percent.
 if [ "$orca_version" -ge 48 ]; then
     frame() { echo "$1 marc"; }
     button() { echo "$1 botó."; }
@@ -22,7 +24,7 @@ else
 fi
 box() { echo "$1 text."; }
 # The keys the session presses, as Orca echoes them, passed over.
-keys="tabulador|retorn|inserir|F4|majúscula esquerra|alternativa esquerra"
+keys="tabulador|retorn|inserció|F4|majúscula esquerra|alternativa esquerra"
 
 expected=(
     "$(frame "Ondaval. Quenrath.")|$(button Sortir)|Ondaval. Quenrath."
