@@ -23,6 +23,9 @@ set_tests_properties(make_test_runtime PROPERTIES FIXTURES_SETUP test_runtime)
 
 # What keeps a Qt program to itself: no window system, no session bus.
 set(ONDAVAL_HEADLESS "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=disabled:")
+# The language comes from the test's locale alone, not from the LANGUAGE of
+# the desktop that runs the tests; a test that wants one sets it after this.
+set(ONDAVAL_LANGUAGE_FROM_LOCALE "LANGUAGE=")
 
 # A GoogleTest program of the computation core; each of its cases is a test.
 function(ondaval_core_test name)
@@ -53,7 +56,7 @@ function(ondaval_gui_test)
     endif()
     add_test(NAME ${test_NAME} COMMAND ${test_PROGRAM} ${test_ARGS})
     set_tests_properties(${test_NAME} PROPERTIES
-        ENVIRONMENT "${ONDAVAL_HEADLESS};LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}"
+        ENVIRONMENT "${ONDAVAL_HEADLESS};${ONDAVAL_LANGUAGE_FROM_LOCALE};LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}"
         TIMEOUT ${test_TIMEOUT} FIXTURES_REQUIRED "test_runtime;${test_FIXTURES}")
 endfunction()
 
@@ -79,5 +82,5 @@ function(ondaval_e2e_test)
     endif()
     set_tests_properties(${test_NAME} PROPERTIES
         TIMEOUT ${test_TIMEOUT} LABELS e2e FIXTURES_REQUIRED test_runtime
-        ENVIRONMENT "LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}")
+        ENVIRONMENT "${ONDAVAL_LANGUAGE_FROM_LOCALE};LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}")
 endfunction()
