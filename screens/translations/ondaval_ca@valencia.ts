@@ -173,7 +173,7 @@ Desbordament.</translation>
     </message>
     <message>
         <source>El orden de movimiento de los discos es:</source>
-        <translation>L&apos;ordre de moviment dels discos és:</translation>
+        <translation>L&apos;orde de moviment dels discos és:</translation>
     </message>
     <message>
         <source>Regresar</source>
