@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What a blind student hears: the real program and the real Orca, in the
-# classroom's language, under a private Xvfb with openbox and a private session bus, walked
-# by keyboard alone. Orca's debug log holds every line it speaks; the test
-# checks that they come in order: each window's title on demand
-# (Insert+KP_Enter) on every screen, a bar's values, result and echo boxes
-# read whole at small and large values and with the decimal comma, and the
-# first move of the Towers of Hanoi; and the program's end by the title
+# classroom's language, under a private Xvfb with openbox and a private
+# session bus, walked by keyboard alone. Orca's debug log holds every line it
+# speaks; the test checks that they come in order: each window's title on
+# demand (Insert+KP_Enter) on every screen, a bar's values, result and echo
+# boxes read whole at small and large values and with the decimal comma, and
+# the first move of the Towers of Hanoi; and the program's end by the title
 # screen's close box.
 # Skips (status 77) where Orca or speech-dispatcher is not installed.
 # Usage: orca.sh PROGRAM LOCALES_DIR CONTROLPLACES HEARD
