@@ -19,7 +19,8 @@ rounds=${5:-3}
 . "$(dirname "$0")/../../tests/e2e/desktop.sh"
 test_script
 pids=()
-at_exit '[ ${#pids[@]} -eq 0 ] || kill -9 "${pids[@]}"'
+kill_copies() { [ ${#pids[@]} -eq 0 ] || kill -9 "${pids[@]}"; }
+at_exit kill_copies
 
 pss() { awk '/^Pss:/ { print $2 }' "/proc/$1/smaps_rollup"; }
 
