@@ -41,8 +41,8 @@ void appendMove(Int16 disc, const std::string &origin, const std::string &destin
 
 } // namespace
 
-void Hanoi(Int16 Discs, std::string Origin, std::string Destination, std::string Spare,
-           MoveText &moveText)
+void Hanoi(Int16 Discs, const std::string &Origin, const std::string &Destination,
+           const std::string &Spare, MoveText &moveText)
 {
     // The descent ends at exactly one disc; a smaller count has no moves
     // and must not start a descent that would never meet that end.

@@ -43,7 +43,7 @@ std::string MoveLine(Int16 disc, const std::string &origin, const std::string &d
 // made. Each line is appended by reading the whole text and replacing it
 // with that text plus the line; whatever the text held before stays in front
 // of the first line. A disc count below 1 appends nothing.
-void Hanoi(Int16 Discs, std::string Origin, std::string Destination, std::string Spare,
-           MoveText &moveText);
+void Hanoi(Int16 Discs, const std::string &Origin, const std::string &Destination,
+           const std::string &Spare, MoveText &moveText);
 
 } // namespace calc

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr rlim_t stackLimit = 8 * 1024 * 1024;
+constexpr rlim_t stackLimit = rlim_t(8) * 1024 * 1024;
 volatile std::sig_atomic_t depth = 0;
 
 // Runs on its own stack, since the thread's stack is what has run out.
@@ -68,7 +68,7 @@ void changeScreen(size_t from)
 
 int child(int argc, char *argv[])
 {
-    static std::vector<char> alternate(64 * 1024);
+    static std::vector<char> alternate(std::size_t(64) * 1024);
     stack_t signalStack{};
     signalStack.ss_sp = alternate.data();
     signalStack.ss_size = alternate.size();

@@ -144,7 +144,7 @@ private:
         }
         if (times.empty())
             return -1;
-        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
         return times[times.size() / 2];
     }
 

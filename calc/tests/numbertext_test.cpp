@@ -99,9 +99,11 @@ TEST(NumberText, IgnoresTheCLibraryLocale)
 {
     const char *locales[] = {"de_DE.UTF-8", "es_ES.UTF-8", "de_DE", "es_ES"};
     const char *active = nullptr;
-    for (const char *name : locales)
-        if ((active = std::setlocale(LC_ALL, name)))
+    for (const char *name : locales) {
+        active = std::setlocale(LC_ALL, name);
+        if (active)
             break;
+    }
     if (!active)
         GTEST_SKIP() << "no German or Spanish locale installed";
     EXPECT_EQ(PlainNumberText(std::sqrt(2.0), "."), "1.4142135623731");

@@ -5,10 +5,12 @@
 
 #include "overflowstop.h"
 
+#include <utility>
+
 QString wordProgramError(std::exception_ptr error)
 {
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(std::move(error));
     } catch (const calc::OverflowStop &stop) {
         return QStringLiteral("Error %1 en tiempo de ejecución:\n\nDesbordamiento.")
             .arg(stop.number());

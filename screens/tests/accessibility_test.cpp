@@ -127,7 +127,7 @@ private slots:
         QTest::addColumn<BarMoves>("moves"); // in this order
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        const auto row = [](const char *name, Form form, BarMoves moves, const char *box,
+        const auto row = [](const char *name, Form form, const BarMoves &moves, const char *box,
                             const char *text) {
             QTest::newRow(name) << form << moves << QString::fromLatin1(box) << QString::fromUtf8(text);
         };

@@ -74,7 +74,7 @@ private slots:
         QTest::addColumn<Form>("form");
         QTest::addColumn<BarMoves>("moves");  // in this order
         QTest::addColumn<BoxTexts>("texts");  // every box of the screen afterwards
-        const auto row = [](const char *name, Form form, BarMoves moves, BoxTexts texts) {
+        const auto row = [](const char *name, Form form, const BarMoves &moves, const BoxTexts &texts) {
             QTest::newRow(name) << form << moves << texts;
         };
         const Form sum = Form::Form3, product = Form::Form4, power = Form::Form5,

@@ -83,7 +83,7 @@ private slots:
                 expected = home ? 1 : top;
                 break;
             }
-            case 8:
+            default: // 8
                 // Out to the menu by either way and straight back again.
                 if (random() % 2)
                     program.closeBox(form);

@@ -218,6 +218,8 @@ void Model::moveBar(const std::string &name, int value)
         break;
     }
 }
+    default: // the title screen and the menu have no bars
+        break;
 
 void Model::press(const std::string &button)
 {

@@ -31,6 +31,7 @@ int start(const std::string &path)
         if (std::string(*setting).rfind("QT_QPA_PLATFORM=", 0) != 0)
             settings.emplace_back(*setting);
     std::vector<char *> environment;
+    environment.reserve(settings.size() + 1);
     for (std::string &setting : settings)
         environment.push_back(setting.data());
     environment.push_back(nullptr);
@@ -48,6 +49,7 @@ int start(const std::string &path)
 bool ran(const std::vector<std::string> &words, const std::string &input = {})
 {
     std::vector<char *> arguments;
+    arguments.reserve(words.size() + 1);
     for (const std::string &word : words)
         arguments.push_back(const_cast<char *>(word.c_str()));
     arguments.push_back(nullptr);
