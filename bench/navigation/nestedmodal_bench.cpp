@@ -73,7 +73,7 @@ int child(int argc, char *argv[])
     signalStack.ss_sp = alternate.data();
     signalStack.ss_size = alternate.size();
     sigaltstack(&signalStack, nullptr);
-    struct sigaction action{};
+    struct sigaction action = {};
     action.sa_handler = reportDepth;
     action.sa_flags = SA_ONSTACK;
     sigaction(SIGSEGV, &action, nullptr);

@@ -55,6 +55,7 @@ void PrintTo(const HanoiCase &row, std::ostream *out) { *out << row.name; }
 
 class HanoiList : public testing::TestWithParam<HanoiCase> {};
 
+// clang-format off
 const HanoiCase hanoiCases[] = {
     {"OneDisc", 1, 1, 31, {{1, "Mover disco 1 desde A hasta C"}}},
     {"TwoDiscs", 2, 3, 93,
@@ -74,6 +75,7 @@ const HanoiCase hanoiCases[] = {
       {512, "Mover disco 10 desde A hasta C"},
       {1023, "Mover disco 1 desde B hasta C"}}},
 };
+// clang-format on
 
 } // namespace
 

@@ -41,9 +41,11 @@ std::vector<Narrow> boundaryValues()
 {
     using L = std::numeric_limits<Narrow>;
     const std::int64_t root = Narrow(1) << (sizeof(Narrow) * 4);
+    // clang-format off
     std::vector<std::int64_t> near = {0, 1, 2, 3, root - 1, root, root + 1, root * 2,
                                       L::max() / 2, L::max() / 2 + 1, L::max() / 3,
                                       std::int64_t(L::max()) - 1, L::max()};
+    // clang-format on
     std::vector<Narrow> values;
     for (std::int64_t v : near) {
         values.push_back(static_cast<Narrow>(v));

@@ -13,6 +13,7 @@ using namespace toolkit;
 
 namespace {
 
+// clang-format off
 const std::vector<ControlRow> controlTable = {
     {.name = "Command1", .kind = ControlKind::Button, .caption = "Salir",
      .place = {600, 6120, 3495, 975}, .tabIndex = 0, .pointSize = 12},
@@ -25,6 +26,7 @@ const std::vector<ControlRow> controlTable = {
     {.name = "Image1", .kind = ControlKind::Image, .place = {4200, 360, 2040, 1800},
      .picture = emblem},
 };
+// clang-format on
 
 // Minimize and close, but no maximize.
 constexpr Qt::WindowFlags titleWindowFlags = Qt::Window | Qt::CustomizeWindowHint

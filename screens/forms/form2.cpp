@@ -12,6 +12,7 @@ using namespace toolkit;
 
 namespace {
 
+// clang-format off
 const std::vector<ControlRow> controlTable = {
     {.name = "Command1", .index = 0, .kind = ControlKind::Button, .caption = "Suma Recursiva",
      .place = {1080, 1800, 3135, 855}, .tabIndex = 0},
@@ -30,6 +31,7 @@ const std::vector<ControlRow> controlTable = {
     {.name = "Command1", .index = 6, .kind = ControlKind::Button, .caption = "Regresar",
      .place = {3360, 6360, 3135, 855}, .tabIndex = 7},
 };
+// clang-format on
 
 } // namespace
 

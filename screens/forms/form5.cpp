@@ -11,6 +11,7 @@ using namespace toolkit;
 namespace {
 
 // HScroll2 keeps the default large change of 1.
+// clang-format off
 const std::vector<ControlRow> controlTable = {
     {.name = "Command1", .index = 6, .kind = ControlKind::Button, .caption = "Regresar",
      .place = {3960, 6000, 3135, 855}, .tabIndex = 0, .pointSize = 13.5},
@@ -33,6 +34,7 @@ const std::vector<ControlRow> controlTable = {
     {.name = "Label2", .kind = ControlKind::Label, .caption = "Introducir Potencia:",
      .place = {1560, 2040, 3495, 495}, .tabIndex = 8, .pointSize = 13.5},
 };
+// clang-format on
 
 } // namespace
 

@@ -12,6 +12,7 @@ using namespace toolkit;
 
 namespace {
 
+// clang-format off
 const std::vector<ControlRow> controlTable = {
     {.name = "Command1", .index = 6, .kind = ControlKind::Button, .caption = "Regresar",
      .place = {3960, 6000, 3135, 855}, .tabIndex = 0, .pointSize = 13.5},
@@ -27,6 +28,7 @@ const std::vector<ControlRow> controlTable = {
     {.name = "Text2", .kind = ControlKind::TextBox,
      .place = {8400, 1320, 975, 375}, .tabIndex = 5, .labelledBy = "Label1(0)"},
 };
+// clang-format on
 
 } // namespace
 

@@ -11,6 +11,7 @@ using namespace toolkit;
 
 namespace {
 
+// clang-format off
 const std::vector<ControlRow> controlTable = {
     {.name = "Label1", .index = 0, .kind = ControlKind::Label, .caption = "Introducir Número de discos:",
      .place = {1080, 720, 3855, 495}, .tabIndex = 3, .pointSize = 13.5},
@@ -26,6 +27,7 @@ const std::vector<ControlRow> controlTable = {
     {.name = "Command1", .index = 6, .kind = ControlKind::Button, .caption = "Regresar",
      .place = {3720, 5880, 3135, 855}, .tabIndex = 0, .pointSize = 13.5},
 };
+// clang-format on
 
 } // namespace
 

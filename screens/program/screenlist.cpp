@@ -41,6 +41,7 @@ std::unique_ptr<toolkit::Screen> menu(toolkit::Navigator &navigator, const Scree
 
 const std::vector<ScreenEntry> &screenList()
 {
+    // clang-format off
     static const std::vector<ScreenEntry> screens = {
         {.form = Form::Form1, .caption = "Ondaval. Quenrath.", .menuButton = -1, .make = made<Form1>},
         {.form = Form::Form2, .caption = "Ondaval. Quenrath.", .menuButton = -1, .make = menu},
@@ -51,6 +52,7 @@ const std::vector<ScreenEntry> &screenList()
         {.form = Form::Form7, .caption = "Serie de Fibonacci. Quenrath.", .menuButton = 4, .make = made<Form7>},
         {.form = Form::Form8, .caption = "Torres de Hanoi. Quenrath.", .menuButton = 5, .make = made<Form8>},
     };
+    // clang-format on
     return screens;
 }
 

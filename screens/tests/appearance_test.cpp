@@ -206,6 +206,7 @@ private slots:
         QTest::addColumn<Form>("form");
         QTest::addColumn<QByteArray>("bar");
         QTest::addColumn<QByteArray>("elsewhere");
+        // clang-format off
         QTest::newRow("Form3 HScroll1") << Form::Form3 << QByteArray("HScroll1") << QByteArray("Text2");
         QTest::newRow("Form4 HScroll1") << Form::Form4 << QByteArray("HScroll1") << QByteArray("Text2");
         QTest::newRow("Form5 HScroll1") << Form::Form5 << QByteArray("HScroll1") << QByteArray("Text2");
@@ -213,6 +214,7 @@ private slots:
         QTest::newRow("Form6 HScroll1") << Form::Form6 << QByteArray("HScroll1") << QByteArray("Text2");
         QTest::newRow("Form7 HScroll1") << Form::Form7 << QByteArray("HScroll1") << QByteArray("Text2");
         QTest::newRow("Form8 HScroll1") << Form::Form8 << QByteArray("HScroll1") << QByteArray("Text2");
+        // clang-format on
     }
 
     void focusedBarWearsAFrame()

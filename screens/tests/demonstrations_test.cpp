@@ -40,12 +40,14 @@ private slots:
         QTest::addColumn<Form>("form");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("focus");
+        // clang-format off
         QTest::newRow("sum") << Form::Form3 << QStringList{"Text1", "Text2"} << "HScroll1";
         QTest::newRow("product") << Form::Form4 << QStringList{"Text1", "Text2"} << "HScroll1";
         QTest::newRow("power") << Form::Form5 << QStringList{"Text1", "Text2", "Text3"} << "Command1(6)";
         QTest::newRow("root") << Form::Form6 << QStringList{"Text1", "Text2"} << "Command1(6)";
         QTest::newRow("fibonacci") << Form::Form7 << QStringList{"Text1", "Text2"} << "Command1(6)";
         QTest::newRow("hanoi") << Form::Form8 << QStringList{"Text2"} << "Command1(6)";
+        // clang-format on
     }
 
     void loadWritesPaddedOne()
@@ -121,11 +123,13 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("characters");
         QTest::addColumn<QString>("firstLine");
+        // clang-format off
         QTest::newRow("3 discs") << QList<int>{3} << " 3" << 7 << 217 << "Mover disco 1 desde A hasta C";
         QTest::newRow("10 discs") << QList<int>{10} << " 10" << 1023 << 31714
                                   << "Mover disco 1 desde A hasta B";
         QTest::newRow("back to 1") << QList<int>{4, 1} << " 1" << 1 << 31
                                    << "Mover disco 1 desde A hasta C";
+        // clang-format on
     }
 
     void hanoiListsTheMoves()
@@ -159,6 +163,7 @@ private slots:
         QTest::addColumn<QString>("echo");
         const int addLine = QStyle::SC_ScrollBarAddLine, subLine = QStyle::SC_ScrollBarSubLine;
         const int addPage = QStyle::SC_ScrollBarAddPage, subPage = QStyle::SC_ScrollBarSubPage;
+        // clang-format off
         QTest::newRow("arrow right") << Form::Form3 << "HScroll1" << 1 << addLine << 2 << "Text2" << "2";
         QTest::newRow("arrow left") << Form::Form3 << "HScroll1" << 5 << subLine << 4 << "Text2" << "4";
         QTest::newRow("arrow left at 1") << Form::Form3 << "HScroll1" << 1 << subLine << 1 << "Text2" << " 1";
@@ -169,6 +174,7 @@ private slots:
         QTest::newRow("power exponent trough") << Form::Form5 << "HScroll2" << 1 << addPage << 2 << "Text3" << "2";
         QTest::newRow("hanoi trough") << Form::Form8 << "HScroll1" << 9 << addPage << 10 << "Text2" << " 10";
         QTest::newRow("hanoi arrow at 10") << Form::Form8 << "HScroll1" << 10 << addLine << 10 << "Text2" << " 10";
+        // clang-format on
     }
 
     // Each click that moves a bar is one Change, which writes the echo exactly
@@ -220,6 +226,7 @@ private slots:
         QTest::addColumn<int>("smallChange");
         QTest::addColumn<int>("largeChange");
         struct Bar { Form form; const char *name; int minimum, maximum, smallChange, largeChange; };
+        // clang-format off
         const Bar bars[] = {
             {.form = Form::Form3, .name = "HScroll1", .minimum = 1, .maximum = 100, .smallChange = 1, .largeChange = 2},
             {.form = Form::Form4, .name = "HScroll1", .minimum = 1, .maximum = 10, .smallChange = 1, .largeChange = 2},
@@ -229,6 +236,7 @@ private slots:
             {.form = Form::Form7, .name = "HScroll1", .minimum = 1, .maximum = 20, .smallChange = 1, .largeChange = 2},
             {.form = Form::Form8, .name = "HScroll1", .minimum = 1, .maximum = 10, .smallChange = 1, .largeChange = 2},
         };
+        // clang-format on
         for (const Bar &b : bars)
             QTest::addRow("Form%d %s", int(b.form), b.name)
                 << b.form << QString::fromLatin1(b.name) << b.minimum << b.maximum << b.smallChange
@@ -307,12 +315,14 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::addColumn<QString>("echoBox");
         QTest::addColumn<QString>("echo");
+        // clang-format off
         QTest::newRow("sum, one notch down") << Form::Form3 << "HScroll1" << 1 << 1 << 3 << "Text2" << "3";
         QTest::newRow("sum, one notch up") << Form::Form3 << "HScroll1" << 50 << -1 << 48 << "Text2" << "48";
         QTest::newRow("sum, down at the end") << Form::Form3 << "HScroll1" << 99 << 1 << 100 << "Text2" << "100";
         QTest::newRow("sum, up at the start") << Form::Form3 << "HScroll1" << 1 << -1 << 1 << "Text2" << " 1";
         QTest::newRow("power exponent, one notch down") << Form::Form5 << "HScroll2" << 1 << 1 << 2 << "Text3" << "2";
         QTest::newRow("hanoi, two notches down") << Form::Form8 << "HScroll1" << 1 << 2 << 5 << "Text2" << " 5";
+        // clang-format on
     }
 
     void wheelMovesTheBar()
@@ -347,6 +357,7 @@ private slots:
     {
         QTest::addColumn<Form>("form");
         QTest::addColumn<QStringList>("order");
+        // clang-format off
         QTest::newRow("title") << Form::Form1 << QStringList{"Command1", "Command2"};
         QTest::newRow("menu") << Form::Form2 << QStringList{"Command1(0)", "Command1(1)", "Command1(2)",
                                                             "Command1(3)", "Command1(4)", "Command1(5)",
@@ -358,6 +369,7 @@ private slots:
         QTest::newRow("root") << Form::Form6 << QStringList{"Command1(6)", "Text1", "HScroll1", "Text2"};
         QTest::newRow("fibonacci") << Form::Form7 << QStringList{"Command1(6)", "Text1", "HScroll1", "Text2"};
         QTest::newRow("hanoi") << Form::Form8 << QStringList{"Command1(6)", "HScroll1", "Text2", "Text1"};
+        // clang-format on
     }
 
     void tabFollowsTheTabIndexes()

@@ -25,6 +25,7 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("expected");
         const QString point = qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR");
+        // clang-format off
         QTest::newRow("root of 2") << Form::Form6 << 2 << "Text1" << "1" + point + "4142135623731";
         QTest::newRow("root of 12") << Form::Form6 << 12 << "Text1" << "3" + point + "46410161513775";
         QTest::newRow("root of 4") << Form::Form6 << 4 << "Text1" << "2";
@@ -36,6 +37,7 @@ private slots:
         QTest::newRow("hanoi echo") << Form::Form8 << 10 << "Text2" << " 10";
         QTest::newRow("hanoi moves") << Form::Form8 << 10 << "Text1"
                                      << "Mover disco 1 desde A hasta B\r\nMover disco 2 desde A hasta C\r\n";
+        // clang-format on
     }
 
     void resultsUnderTheUsersLocale()

@@ -14,6 +14,7 @@ const std::vector<ScreenControls> &allScreens()
 {
     static constexpr const char *natural = "Introducir Número Natural:";
     static constexpr const char *discs = "Introducir Número de discos:";
+    // clang-format off
     static const std::vector<ScreenControls> screens = {
         {.form = 1,
          .caption = "Ondaval. Quenrath.",
@@ -84,6 +85,7 @@ const std::vector<ScreenControls> &allScreens()
          .heardAs = {{"Command1(6)", "Regresar"}, {"HScroll1", discs}, {"Text2", discs},
                      {"Text1", "El orden de movimiento de los discos es:"}}},
     };
+    // clang-format on
     return screens;
 }
 
@@ -216,10 +218,10 @@ void Model::moveBar(const std::string &name, int value)
         texts["Text2"] = " " + digits(n);
         texts["Text1"] = moves(n, 'A', 'C', 'B');
         break;
-    }
-}
     default: // the title screen and the menu have no bars
         break;
+    }
+}
 
 void Model::press(const std::string &button)
 {
