@@ -19,8 +19,12 @@ folders=$(git -C "$source" ls-files -- '*.cpp' '*.h' | sed -n 's|/.*||p' | sort 
 under="^$(printf '%s' "$source" | sed 's/[][\.^$*+?(){}|]/\\&/g')/($folders)/"
 clang-tidy --version | sed -n 's/^ *\(.*LLVM version.*\)/clang-tidy: \1/p'
 # run-clang-tidy gives each file's findings whole; the counts of the
-# warnings it hid (in Qt's headers) and the colours are left out.
-run-clang-tidy -p "$build" -j "$jobs" -quiet -header-filter="$under" "$under.*\.cpp$" 2>&1 |
+# warnings it hid (in Qt's headers) and the colours are left out. The
+# compiler's own warnings are g++'s to give, with -Werror where the build
+# asks for it (CI): clang's, which differ, stay warnings, and the checks'
+# filter leaves them out.
+run-clang-tidy -p "$build" -j "$jobs" -quiet -extra-arg=-Wno-error -header-filter="$under" \
+    "$under.*\.cpp$" 2>&1 |
     sed -e 's/\x1b\[[0-9;]*m//g' -e '/^[0-9]* warnings\? generated\.$/d' \
         -e '/^Suppressed [0-9]* warnings/d' -e '/^Use -header-filter=/d'
 echo "clang-tidy: no finding in the files the build compiles"
