@@ -78,11 +78,10 @@ BENCHMARK(BM_HanoiOnePass);
 
 int main(int argc, char **argv)
 {
-    return runWithRatios(argc, argv,
-                         {{"fibonacci20_trapping_vs_unchecked", "BM_FibonacciTrapping",
-                           "BM_FibonacciUnchecked"},
-                          {"fibonacci20_trapping_vs_restructured", "BM_FibonacciTrapping",
-                           "BM_FibonacciRestructured"},
-                          {"hanoi10_read_replace_vs_one_pass", "BM_HanoiReadReplace",
-                           "BM_HanoiOnePass"}});
+    return runWithRatios(
+        argc, argv,
+        {{"fibonacci20_trapping_vs_unchecked", "BM_FibonacciTrapping", "BM_FibonacciUnchecked"},
+         {"fibonacci20_trapping_vs_restructured", "BM_FibonacciTrapping",
+          "BM_FibonacciRestructured"},
+         {"hanoi10_read_replace_vs_one_pass", "BM_HanoiReadReplace", "BM_HanoiOnePass"}});
 }

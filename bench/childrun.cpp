@@ -25,6 +25,7 @@ ChildRun runChild(const std::vector<std::string> &arguments)
     if (arguments.empty() || pipe(out) != 0)
         return run;
     std::vector<char *> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);

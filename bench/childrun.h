@@ -10,8 +10,8 @@
 // (standard error is left to the terminal).
 struct ChildRun {
     bool started = false;
-    int status = 0;              // as waitpid() gives it
-    long long startedAtNs = 0;   // CLOCK_MONOTONIC just before the start
+    int status = 0;            // as waitpid() gives it
+    long long startedAtNs = 0; // CLOCK_MONOTONIC just before the start
     std::string output;
 };
 

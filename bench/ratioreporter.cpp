@@ -8,8 +8,7 @@
 
 #include <unistd.h>
 
-RatioReporter::RatioReporter()
-    : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular)
+RatioReporter::RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular)
 {
 }
 

@@ -9,8 +9,7 @@
 
 namespace calc {
 
-NegativeArgument::NegativeArgument()
-    : std::domain_error("El argumento no puede ser negativo")
+NegativeArgument::NegativeArgument() : std::domain_error("El argumento no puede ser negativo")
 {
 }
 

@@ -52,7 +52,8 @@ std::string MoveWording::line(Int16 disc, const std::string &origin,
 
 const MoveWording &spanishMoveWording()
 {
-    static const MoveWording spanish = *MoveWording::fromPattern("Mover disco %1 desde %2 hasta %3");
+    static const MoveWording spanish =
+        *MoveWording::fromPattern("Mover disco %1 desde %2 hasta %3");
     return spanish;
 }
 
@@ -83,6 +84,9 @@ void appendMove(Int16 disc, const std::string &origin, const std::string &destin
 
 } // namespace
 
+// Each call takes its pegs' names by value, as the recursion is taught: every
+// level holds its own Origin, Destination and Spare.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Hanoi(Int16 Discs, std::string Origin, std::string Destination, std::string Spare,
            MoveText &moveText, const MoveWording &wording)
 {

@@ -54,8 +54,8 @@ public:
 private:
     MoveWording() = default;
 
-    std::array<std::string, 4> words_;   // before, between and after the three slots
-    std::array<int, 3> slots_ = {};      // what each slot holds: 1 disc, 2 origin, 3 destination
+    std::array<std::string, 4> words_; // before, between and after the three slots
+    std::array<int, 3> slots_ = {};    // what each slot holds: 1 disc, 2 origin, 3 destination
 };
 
 // "Mover disco %1 desde %2 hasta %3".

@@ -5,8 +5,7 @@
 
 namespace calc {
 
-OverflowStop::OverflowStop()
-    : std::overflow_error("Error 6: desbordamiento aritmético")
+OverflowStop::OverflowStop() : std::overflow_error("Error 6: desbordamiento aritmético")
 {
 }
 

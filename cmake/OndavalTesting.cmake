@@ -84,3 +84,21 @@ function(ondaval_e2e_test)
         TIMEOUT ${test_TIMEOUT} LABELS e2e FIXTURES_REQUIRED test_runtime
         ENVIRONMENT "${ONDAVAL_LANGUAGE_FROM_LOCALE};LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}")
 endfunction()
+
+# A check of the project's sources themselves (their layout, the scripts,
+# clang-tidy's findings): NAME, the COMMAND line, the TIMEOUT if not two
+# minutes, and the PROCESSORS it keeps busy, which ctest counts against its
+# parallel level.
+function(ondaval_source_check)
+    cmake_parse_arguments(PARSE_ARGV 0 check "" "NAME;TIMEOUT;PROCESSORS" "COMMAND")
+    if(NOT check_TIMEOUT)
+        set(check_TIMEOUT 120)
+    endif()
+    if(NOT check_PROCESSORS)
+        set(check_PROCESSORS 1)
+    endif()
+    add_test(NAME ${check_NAME} COMMAND ${check_COMMAND})
+    set_tests_properties(${check_NAME} PROPERTIES
+        LABELS style TIMEOUT ${check_TIMEOUT} PROCESSORS ${check_PROCESSORS}
+        ENVIRONMENT "LC_ALL=C.UTF-8")
+endfunction()

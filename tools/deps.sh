@@ -25,7 +25,7 @@ fonts-liberation2
 # The tests and benchmarks: their libraries, the test locales, a private X
 # server with a window manager and the tools that drive and read it, a
 # Wayland desktop, the screen reader with its speech and accessibility bus,
-# and the install and package checks.
+# the install and package checks, and the checks of the sources themselves.
 test_packages="
 pkg-config
 libgtest-dev
@@ -55,6 +55,9 @@ lintian
 man-db
 groff-base
 git
+clang-format
+clang-tidy
+shellcheck
 "
 
 case ${1:-tests} in

@@ -16,7 +16,8 @@ tests=$(cd "$build" && ctest -N -L e2e -R "$only" | sed -n 's/^ *Test *#[0-9]*: 
 [ -n "$tests" ] || { echo "e2e-alone: no end-to-end test in $build" >&2; exit 2; }
 failed=0
 for test in $tests; do
-    output=$(unshare --mount --pid --fork --mount-proc --propagation private bash -c '
+    # shellcheck disable=SC2016 # the inner shell expands its own arguments
+    if output=$(unshare --mount --pid --fork --mount-proc --propagation private bash -c '
         set -e
         mount -t tmpfs -o mode=1777 tmpfs /tmp
         mount -t tmpfs -o mode=1777 tmpfs /dev/shm
@@ -26,8 +27,7 @@ for test in $tests; do
         ctest --output-on-failure -R "^$2\$" || exit 1
         left=$(find /tmp /dev/shm -mindepth 1 ! -path /tmp/home ! -path "/tmp/home/*" | head -n 20)
         [ -z "$left" ] || { echo "left behind:"; echo "$left"; exit 1; }
-    ' e2e-alone "$build" "$test" 2>&1)
-    if [ $? -eq 0 ]; then
+    ' e2e-alone "$build" "$test" 2>&1); then
         echo "passed alone: $test"
     else
         echo "FAILED alone: $test"

@@ -36,7 +36,8 @@ test_script
 read_places "$places"
 screens=$(printf '%s\n' "${!control_places[@]}" | cut -d' ' -f1 | sort -u | wc -l)
 pids=()
-at_exit '[ ${#pids[@]} -eq 0 ] || kill -9 "${pids[@]}"'
+kill_copies() { [ ${#pids[@]} -eq 0 ] || kill -9 "${pids[@]}"; }
+at_exit kill_copies
 
 pss() { awk '/^Pss:/ { print $2 }' "/proc/$1/smaps_rollup"; }
 server_memory() { awk '/^Pss_(Anon|Shmem):/ { sum += $2 } END { print sum }' "/proc/$1/smaps_rollup"; }

@@ -27,7 +27,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 // The lowest stack address seen while a window was being shown; the stack
@@ -57,7 +56,8 @@ void programRound(const toolkit::Navigator &navigator, int n)
     static const std::vector<Form> shown = demonstrations();
     const Form demonstration = shown[std::size_t(n) % shown.size()];
     click(navigator, Form::Form1, "Command2");
-    const QByteArray open = "Command1(" + QByteArray::number(entryOf(demonstration).menuButton) + ")";
+    const QByteArray open =
+        "Command1(" + QByteArray::number(entryOf(demonstration).menuButton) + ")";
     click(navigator, Form::Form2, open.constData());
     if (n % 2)
         navigator.screen(demonstration)->close();
@@ -136,9 +136,12 @@ int main(int argc, char *argv[])
     std::printf("navigation: %ld changes of screen, %.1f us each (a bare hide and show: %.1f us)\n",
                 total, median(ours) / 1000, median(theirs) / 1000);
     std::printf("navigation: resident memory growth %ld KiB; deepest stack %ld bytes in the first "
-                "tenth, %ld bytes in the rest\n", growth, early, late);
-    std::printf("figures: navigation_changes=%ld navigation_growth_kib=%ld navigation_stack_early=%ld "
-                "navigation_stack_late=%ld\n", total, growth, early, late);
+                "tenth, %ld bytes in the rest\n",
+                growth, early, late);
+    std::printf(
+        "figures: navigation_changes=%ld navigation_growth_kib=%ld navigation_stack_early=%ld "
+        "navigation_stack_late=%ld\n",
+        total, growth, early, late);
     std::printf("ratios: navigation_change_vs_bare=%.3f navigation_stack_late_vs_early=%.3f\n",
                 median(ours) / median(theirs), double(late) / double(early));
     for (QWidget *window : windows)

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr rlim_t stackLimit = 8 * 1024 * 1024;
+constexpr rlim_t stackLimit = rlim_t(8) * 1024 * 1024;
 volatile std::sig_atomic_t depth = 0;
 
 // Runs on its own stack, since the thread's stack is what has run out.
@@ -68,12 +68,12 @@ void changeScreen(size_t from)
 
 int child(int argc, char *argv[])
 {
-    static std::vector<char> alternate(64 * 1024);
+    static std::vector<char> alternate(std::size_t(64) * 1024);
     stack_t signalStack{};
     signalStack.ss_sp = alternate.data();
     signalStack.ss_size = alternate.size();
     sigaltstack(&signalStack, nullptr);
-    struct sigaction action{};
+    struct sigaction action = {};
     action.sa_handler = reportDepth;
     action.sa_flags = SA_ONSTACK;
     sigaction(SIGSEGV, &action, nullptr);
@@ -108,7 +108,8 @@ int main(int argc, char *argv[])
     }
     const long reached = std::atol(output.c_str() + at + 14);
     std::printf("nested modal shows: the stack of 8 MiB ran out after %ld changes of screen "
-                "(%ld bytes a level)\n", reached, long(stackLimit) / std::max(1L, reached));
+                "(%ld bytes a level)\n",
+                reached, long(stackLimit) / std::max(1L, reached));
     std::printf("figures: nested_modal_depth_at_death=%ld\n", reached);
     return 0;
 }

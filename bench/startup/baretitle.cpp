@@ -41,9 +41,10 @@ int main(int argc, char *argv[])
     QTextStream in(&layout);
     in.setEncoding(QStringConverter::Utf8);
     // Minimize and close, but no maximize, as the title screen.
-    QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                                | Qt::WindowCloseButtonHint);
+    QWidget window(nullptr,
+                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                       | Qt::WindowCloseButtonHint);
     QString kind;
     QWidget *firstButton = nullptr;
     while (!(in >> kind).atEnd() || !kind.isEmpty()) {

@@ -117,8 +117,8 @@ private:
         std::vector<long long> times;
         if (click(QStringLiteral("Command2"))) {
             for (int n = 0; n < changeCount; ++n) {
-                QAbstractButton *button = visibleButton(
-                    n % 2 ? QStringLiteral("Command1(6)") : QStringLiteral("Command1(0)"));
+                QAbstractButton *button = visibleButton(n % 2 ? QStringLiteral("Command1(6)")
+                                                              : QStringLiteral("Command1(0)"));
                 if (!button)
                     return -1;
                 painted_.clear();
@@ -147,7 +147,8 @@ private:
         }
         if (times.empty())
             return -1;
-        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2),
+                         times.end());
         return times[times.size() / 2];
     }
 

@@ -106,8 +106,8 @@ int main(int argc, char *argv[])
                     " ratio %.3f, each run against the bare run beside it %s (medians of %d"
                     " runs each)\n",
                     label.c_str(), change.program / 1e3, change.bare / 1e3,
-                    change.program / change.bare,
-                    spread(change.pairRatios, "%.3f-%.3f").c_str(), runs);
+                    change.program / change.bare, spread(change.pairRatios, "%.3f-%.3f").c_str(),
+                    runs);
         std::printf("ratios:%s\n", ratio("change_" + label, change.program / change.bare).c_str());
         return 0;
     }

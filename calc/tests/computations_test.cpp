@@ -26,7 +26,10 @@ struct ComputationCase {
     std::optional<Int32> expected;
 };
 
-void PrintTo(const ComputationCase &row, std::ostream *out) { *out << row.name; }
+void PrintTo(const ComputationCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class Computation : public testing::TestWithParam<ComputationCase> {};
 
@@ -99,7 +102,10 @@ struct RootCase {
     const char *text;
 };
 
-void PrintTo(const RootCase &row, std::ostream *out) { *out << row.name; }
+void PrintTo(const RootCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class Root : public testing::TestWithParam<RootCase> {};
 

@@ -36,8 +36,16 @@ std::string hanoiText(Int16 discs, std::string before = {})
 // read and one replace.
 class CountingMoveText : public StringMoveText {
 public:
-    std::string read() const override { ++reads; return StringMoveText::read(); }
-    void replace(std::string text) override { ++replaces; StringMoveText::replace(std::move(text)); }
+    std::string read() const override
+    {
+        ++reads;
+        return StringMoveText::read();
+    }
+    void replace(std::string text) override
+    {
+        ++replaces;
+        StringMoveText::replace(std::move(text));
+    }
 
     mutable int reads = 0;
     int replaces = 0;
@@ -51,10 +59,14 @@ struct HanoiCase {
     std::vector<std::pair<std::size_t, std::string>> pinned; // 1-based line numbers
 };
 
-void PrintTo(const HanoiCase &row, std::ostream *out) { *out << row.name; }
+void PrintTo(const HanoiCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class HanoiList : public testing::TestWithParam<HanoiCase> {};
 
+// clang-format off
 const HanoiCase hanoiCases[] = {
     {"OneDisc", 1, 1, 31, {{1, "Mover disco 1 desde A hasta C"}}},
     {"TwoDiscs", 2, 3, 93,
@@ -74,6 +86,7 @@ const HanoiCase hanoiCases[] = {
       {512, "Mover disco 10 desde A hasta C"},
       {1023, "Mover disco 1 desde B hasta C"}}},
 };
+// clang-format on
 
 } // namespace
 

@@ -22,7 +22,10 @@ struct IntegerCase {
     const char *plain;
 };
 
-void PrintTo(const IntegerCase &row, std::ostream *out) { *out << row.name; }
+void PrintTo(const IntegerCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class IntegerText : public testing::TestWithParam<IntegerCase> {};
 
@@ -62,7 +65,10 @@ struct DoubleCase {
     const char *expected;
 };
 
-void PrintTo(const DoubleCase &row, std::ostream *out) { *out << row.name; }
+void PrintTo(const DoubleCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class DoubleText : public testing::TestWithParam<DoubleCase> {};
 
@@ -76,7 +82,9 @@ const DoubleCase doubleCases[] = {
     {"RootOfFifteenRoundsUp", std::sqrt(15.0), ".", "3.87298334620742"},
     {"RootOfFifteenWithComma", std::sqrt(15.0), ",", "3,87298334620742"},
     {"RootOfThree", std::sqrt(3.0), ".", "1.73205080756888"},
-    {"SeparatorOfSeveralBytes", 2.5, "\xd9\xab", "2\xd9\xab" "5"},
+    {"SeparatorOfSeveralBytes", 2.5, "\xd9\xab",
+     "2\xd9\xab"
+     "5"},
     {"FifteenDigitsOfIntegerPart", 999999999999999.0, ".", "999999999999999"},
     {"RoundsAtFifteenthDigit", 1.23456789012345678, ".", "1.23456789012346"},
     {"Fraction", 0.5, ",", "0,5"},
@@ -99,9 +107,11 @@ TEST(NumberText, IgnoresTheCLibraryLocale)
 {
     const char *locales[] = {"de_DE.UTF-8", "es_ES.UTF-8", "de_DE", "es_ES"};
     const char *active = nullptr;
-    for (const char *name : locales)
-        if ((active = std::setlocale(LC_ALL, name)))
+    for (const char *name : locales) {
+        active = std::setlocale(LC_ALL, name);
+        if (active)
             break;
+    }
     if (!active)
         GTEST_SKIP() << "no German or Spanish locale installed";
     EXPECT_EQ(PlainNumberText(std::sqrt(2.0), "."), "1.4142135623731");

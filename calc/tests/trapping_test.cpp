@@ -41,9 +41,11 @@ std::vector<Narrow> boundaryValues()
 {
     using L = std::numeric_limits<Narrow>;
     const std::int64_t root = Narrow(1) << (sizeof(Narrow) * 4);
+    // clang-format off
     std::vector<std::int64_t> near = {0, 1, 2, 3, root - 1, root, root + 1, root * 2,
                                       L::max() / 2, L::max() / 2 + 1, L::max() / 3,
                                       std::int64_t(L::max()) - 1, L::max()};
+    // clang-format on
     std::vector<Narrow> values;
     for (std::int64_t v : near) {
         values.push_back(static_cast<Narrow>(v));
@@ -73,7 +75,8 @@ TEST(Trapping16, SubtractOneAndTwoMatchWiderReferenceForEveryValue)
 {
     for (std::int32_t a = -32768; a <= 32767; ++a) {
         for (Int16 k : {Int16(1), Int16(2)}) {
-            const auto actual = trapped<Int16>([&] { return subtract16(static_cast<Int16>(a), k); });
+            const auto actual =
+                trapped<Int16>([&] { return subtract16(static_cast<Int16>(a), k); });
             ASSERT_EQ(actual, fitting<Int16>(std::int64_t(a) - k)) << a << " - " << k;
         }
     }
@@ -106,7 +109,8 @@ TEST(Trapping16, AddMatchesWiderReferenceOnBoundaries)
     for (Int16 a : values)
         for (Int16 b : values)
             ASSERT_EQ(trapped<Int16>([&] { return add16(a, b); }),
-                      fitting<Int16>(std::int64_t(a) + b)) << a << " + " << b;
+                      fitting<Int16>(std::int64_t(a) + b))
+                << a << " + " << b;
 }
 
 TEST(Trapping32, AddAndMultiplyMatchWiderReferenceOnBoundaries)
@@ -115,9 +119,11 @@ TEST(Trapping32, AddAndMultiplyMatchWiderReferenceOnBoundaries)
     for (Int32 a : values) {
         for (Int32 b : values) {
             ASSERT_EQ(trapped<Int32>([&] { return add32(a, b); }),
-                      fitting<Int32>(std::int64_t(a) + b)) << a << " + " << b;
+                      fitting<Int32>(std::int64_t(a) + b))
+                << a << " + " << b;
             ASSERT_EQ(trapped<Int32>([&] { return multiply32(a, b); }),
-                      fitting<Int32>(std::int64_t(a) * b)) << a << " * " << b;
+                      fitting<Int32>(std::int64_t(a) * b))
+                << a << " * " << b;
         }
     }
 }
@@ -133,8 +139,8 @@ Narrow randomValue(std::mt19937_64 &generator)
 {
     constexpr int bits = sizeof(Narrow) * 8;
     const int length = std::uniform_int_distribution<int>(0, bits - 1)(generator);
-    const std::int64_t magnitude = std::uniform_int_distribution<std::int64_t>(
-        0, (std::int64_t(1) << length))(generator);
+    const std::int64_t magnitude =
+        std::uniform_int_distribution<std::int64_t>(0, (std::int64_t(1) << length))(generator);
     const std::int64_t value = (generator() & 1) ? -magnitude : magnitude;
     return static_cast<Narrow>(std::max<std::int64_t>(value, std::numeric_limits<Narrow>::min()));
 }
@@ -146,8 +152,8 @@ TEST(Trapping16, AddMatchesWiderReferenceOnRandomPairs)
     std::mt19937_64 generator(16);
     for (int i = 0; i < randomPairs; ++i) {
         const Int16 a = randomValue<Int16>(generator), b = randomValue<Int16>(generator);
-        ASSERT_EQ(trapped<Int16>([&] { return add16(a, b); }),
-                  fitting<Int16>(std::int64_t(a) + b)) << a << " + " << b;
+        ASSERT_EQ(trapped<Int16>([&] { return add16(a, b); }), fitting<Int16>(std::int64_t(a) + b))
+            << a << " + " << b;
     }
 }
 
@@ -156,8 +162,8 @@ TEST(Trapping32, AddMatchesWiderReferenceOnRandomPairs)
     std::mt19937_64 generator(32);
     for (int i = 0; i < randomPairs; ++i) {
         const Int32 a = randomValue<Int32>(generator), b = randomValue<Int32>(generator);
-        ASSERT_EQ(trapped<Int32>([&] { return add32(a, b); }),
-                  fitting<Int32>(std::int64_t(a) + b)) << a << " + " << b;
+        ASSERT_EQ(trapped<Int32>([&] { return add32(a, b); }), fitting<Int32>(std::int64_t(a) + b))
+            << a << " + " << b;
     }
 }
 
@@ -167,6 +173,7 @@ TEST(Trapping32, MultiplyMatchesWiderReferenceOnRandomPairs)
     for (int i = 0; i < randomPairs; ++i) {
         const Int32 a = randomValue<Int32>(generator), b = randomValue<Int32>(generator);
         ASSERT_EQ(trapped<Int32>([&] { return multiply32(a, b); }),
-                  fitting<Int32>(std::int64_t(a) * b)) << a << " * " << b;
+                  fitting<Int32>(std::int64_t(a) * b))
+            << a << " * " << b;
     }
 }

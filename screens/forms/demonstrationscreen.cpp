@@ -15,8 +15,7 @@
 using namespace toolkit;
 
 DemonstrationScreen::DemonstrationScreen(Navigator &navigator, const QString &caption,
-                                         const char *context,
-                                         const std::vector<ControlRow> &table)
+                                         const char *context, const std::vector<ControlRow> &table)
     : Screen(navigator, caption, context, table, clientSize())
 {
     handle(controls().buttonArray(QStringLiteral("Command1")), &QButtonGroup::idClicked,

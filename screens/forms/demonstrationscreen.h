@@ -18,8 +18,8 @@ class DemonstrationScreen : public toolkit::Screen {
     Q_OBJECT
 
 public:
-    DemonstrationScreen(toolkit::Navigator &navigator, const QString &caption,
-                        const char *context, const std::vector<toolkit::ControlRow> &table);
+    DemonstrationScreen(toolkit::Navigator &navigator, const QString &caption, const char *context,
+                        const std::vector<toolkit::ControlRow> &table);
 
     void load() override;
     void unload() override;

@@ -13,6 +13,7 @@ using namespace toolkit;
 
 namespace {
 
+// clang-format off
 // The title word and the institution's name are proper names: the same in
 // every language, so not marked for translation.
 const std::vector<ControlRow> controlTable = {
@@ -29,6 +30,7 @@ const std::vector<ControlRow> controlTable = {
     {.name = "Image1", .kind = ControlKind::Image, .place = {4200, 360, 2040, 1800},
      .picture = emblem},
 };
+// clang-format on
 
 // Minimize and close, but no maximize.
 constexpr Qt::WindowFlags titleWindowFlags = Qt::Window | Qt::CustomizeWindowHint

@@ -12,6 +12,7 @@ using namespace toolkit;
 
 namespace {
 
+// clang-format off
 const std::vector<ControlRow> controlTable = {
     {.name = "Command1", .index = 0, .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("Form2", "Suma Recursiva"),
@@ -38,6 +39,7 @@ const std::vector<ControlRow> controlTable = {
      .caption = QT_TRANSLATE_NOOP("Form2", "Regresar"),
      .place = {3360, 6360, 3135, 855}, .tabIndex = 7},
 };
+// clang-format on
 
 } // namespace
 

@@ -10,6 +10,7 @@ using namespace toolkit;
 
 namespace {
 
+// clang-format off
 const std::vector<ControlRow> controlTable = {
     {.name = "Label1", .index = 0, .kind = ControlKind::Label,
      .caption = QT_TRANSLATE_NOOP("Form4", "Introducir Número Natural:"),
@@ -28,6 +29,7 @@ const std::vector<ControlRow> controlTable = {
     {.name = "Text2", .kind = ControlKind::TextBox,
      .place = {8040, 1200, 975, 375}, .tabIndex = 5, .labelledBy = "Label1(0)"},
 };
+// clang-format on
 
 } // namespace
 

@@ -11,6 +11,7 @@ using namespace toolkit;
 namespace {
 
 // HScroll2 keeps the default large change of 1.
+// clang-format off
 const std::vector<ControlRow> controlTable = {
     {.name = "Command1", .index = 6, .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("Form5", "Regresar"),
@@ -37,6 +38,7 @@ const std::vector<ControlRow> controlTable = {
      .caption = QT_TRANSLATE_NOOP("Form5", "Introducir Potencia:"),
      .place = {1560, 2040, 3495, 495}, .tabIndex = 8, .pointSize = 13.5},
 };
+// clang-format on
 
 } // namespace
 

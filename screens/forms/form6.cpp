@@ -12,6 +12,7 @@ using namespace toolkit;
 
 namespace {
 
+// clang-format off
 const std::vector<ControlRow> controlTable = {
     {.name = "Command1", .index = 6, .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("Form6", "Regresar"),
@@ -30,6 +31,7 @@ const std::vector<ControlRow> controlTable = {
     {.name = "Text2", .kind = ControlKind::TextBox,
      .place = {8400, 1320, 975, 375}, .tabIndex = 5, .labelledBy = "Label1(0)"},
 };
+// clang-format on
 
 } // namespace
 

@@ -10,6 +10,7 @@ using namespace toolkit;
 
 namespace {
 
+// clang-format off
 const std::vector<ControlRow> controlTable = {
     {.name = "Command1", .index = 6, .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("Form7", "Regresar"),
@@ -28,6 +29,7 @@ const std::vector<ControlRow> controlTable = {
     {.name = "Text2", .kind = ControlKind::TextBox,
      .place = {7920, 1080, 975, 375}, .tabIndex = 5, .labelledBy = "Label1(0)"},
 };
+// clang-format on
 
 } // namespace
 

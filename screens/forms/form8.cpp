@@ -11,6 +11,7 @@ using namespace toolkit;
 
 namespace {
 
+// clang-format off
 const std::vector<ControlRow> controlTable = {
     {.name = "Label1", .index = 0, .kind = ControlKind::Label,
      .caption = QT_TRANSLATE_NOOP("Form8", "Introducir Número de discos:"),
@@ -29,6 +30,7 @@ const std::vector<ControlRow> controlTable = {
      .caption = QT_TRANSLATE_NOOP("Form8", "Regresar"),
      .place = {3720, 5880, 3135, 855}, .tabIndex = 0, .pointSize = 13.5},
 };
+// clang-format on
 
 // A translation that lost one of the three parts of the move line would
 // write wrong moves; the Spanish stands in for it.
@@ -54,7 +56,9 @@ void Form8::load()
     // The first move for one disc: the list's one line, without its line end.
     std::string first = calc::MoveLine(1, "A", "C", wording_);
     first.resize(first.size() - calc::LineEnd.size());
-    controls().get<MultiLineTextBox>(QStringLiteral("Text1"))->setText(QString::fromStdString(first));
+    controls()
+        .get<MultiLineTextBox>(QStringLiteral("Text1"))
+        ->setText(QString::fromStdString(first));
 }
 
 void Form8::change()
@@ -68,6 +72,7 @@ void Form8::change()
     // would take the better part of a second.
     calc::StringMoveText moveText;
     calc::Hanoi(discs, "A", "C", "B", moveText, wording_);
-    controls().get<MultiLineTextBox>(QStringLiteral("Text1"))
+    controls()
+        .get<MultiLineTextBox>(QStringLiteral("Text1"))
         ->setText(QString::fromStdString(moveText.text()));
 }

@@ -71,8 +71,8 @@ void endIfDisplayLost(const QString &text)
 // set it: the student is not told. A failed switch is still reported.
 bool isLocaleSwitchNotice(const QString &text)
 {
-    return text.startsWith(QLatin1String("Detected locale \"")) &&
-           text.contains(QLatin1String("has switched to"));
+    return text.startsWith(QLatin1String("Detected locale \""))
+        && text.contains(QLatin1String("has switched to"));
 }
 
 void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -88,8 +88,7 @@ void holdWhileStarting(QtMsgType type, const QMessageLogContext &context, const 
 }
 
 // Every message but a lost display's is Qt's own.
-void passOnUnlessDisplayLost(QtMsgType type, const QMessageLogContext &context,
-                             const QString &text)
+void passOnUnlessDisplayLost(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     endIfDisplayLost(text);
     qtHandler(type, context, text);
@@ -120,10 +119,10 @@ int &Application::preparingStart(int &argc)
     std::signal(SIGPIPE, SIG_IGN);
     preferX11WhereThereIsADisplay();
     translations.emplace(usersLanguage(Translations::languages()));
-    noDisplayLine = stderrLine(
-        QT_TRANSLATE_NOOP("Application", "no se puede abrir la pantalla (DISPLAY sin definir o sin respuesta)"));
-    displayLostLine = stderrLine(
-        QT_TRANSLATE_NOOP("Application", "se ha perdido la conexión con la pantalla"));
+    noDisplayLine = stderrLine(QT_TRANSLATE_NOOP(
+        "Application", "no se puede abrir la pantalla (DISPLAY sin definir o sin respuesta)"));
+    displayLostLine =
+        stderrLine(QT_TRANSLATE_NOOP("Application", "se ha perdido la conexión con la pantalla"));
     qtHandler = qInstallMessageHandler(holdWhileStarting);
     return argc;
 }
@@ -140,8 +139,7 @@ void Application::passMessagesOn()
     held.shrink_to_fit();
 }
 
-Application::Application(int &argc, char **argv)
-    : QApplication(preparingStart(argc), argv)
+Application::Application(int &argc, char **argv) : QApplication(preparingStart(argc), argv)
 {
     passMessagesOn();
     setApplicationName(QStringLiteral("Ondaval"));

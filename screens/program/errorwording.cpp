@@ -6,11 +6,12 @@
 #include "overflowstop.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 QString wordProgramError(std::exception_ptr error)
 {
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(std::move(error));
     } catch (const calc::OverflowStop &stop) {
         //: The message box of an overflow in a computation; %1 is the
         //: error's number.

@@ -29,9 +29,8 @@ QString chooseLanguage(const QString &languageList, const QString &messagesLocal
 {
     if (isCLocale(messagesLocale))
         return {};
-    const QStringList names = languageList.isEmpty()
-        ? QStringList{messagesLocale}
-        : languageList.split(u':', Qt::SkipEmptyParts);
+    const QStringList names = languageList.isEmpty() ? QStringList{messagesLocale}
+                                                     : languageList.split(u':', Qt::SkipEmptyParts);
     for (const QString &name : names) {
         QString language, modifier;
         splitLocaleName(name, language, modifier);

@@ -49,6 +49,7 @@ std::unique_ptr<toolkit::Screen> menu(toolkit::Navigator &navigator, const Scree
 
 const std::vector<ScreenEntry> &screenList()
 {
+    // clang-format off
     static const std::vector<ScreenEntry> screens = {
         {.form = Form::Form1, .caption = QT_TRANSLATE_NOOP("ScreenList", "Ondaval. Quenrath."),
          .menuButton = -1, .make = made<Form1>},
@@ -67,6 +68,7 @@ const std::vector<ScreenEntry> &screenList()
         {.form = Form::Form8, .caption = QT_TRANSLATE_NOOP("ScreenList", "Torres de Hanoi. Quenrath."),
          .menuButton = 5, .make = made<Form8>},
     };
+    // clang-format on
     return screens;
 }
 

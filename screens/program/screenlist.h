@@ -18,7 +18,7 @@
 struct ScreenEntry {
     Form form;
     const char *caption; // in Spanish; the screen shows it translated
-    int menuButton; // the index in the menu's Command1 array; -1: no button opens it
+    int menuButton;      // the index in the menu's Command1 array; -1: no button opens it
     std::unique_ptr<toolkit::Screen> (*make)(toolkit::Navigator &, const ScreenEntry &);
 };
 
@@ -32,4 +32,5 @@ inline constexpr Form firstScreen = Form::Form1;
 std::vector<Form> demonstrations();
 
 // The screen, made for the navigator to show.
-std::unique_ptr<toolkit::Screen> makeScreen(toolkit::ScreenId screen, toolkit::Navigator &navigator);
+std::unique_ptr<toolkit::Screen> makeScreen(toolkit::ScreenId screen,
+                                            toolkit::Navigator &navigator);

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QLineEdit>
 
-
 Q_DECLARE_METATYPE(Form)
 
 namespace {
@@ -75,7 +74,11 @@ private slots:
         QTest::addColumn<Form>("form");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        struct Named { Form form; const char *control; const char *name; };
+        struct Named {
+            Form form;
+            const char *control;
+            const char *name;
+        };
         const char number[] = "Introducir N\u00famero Natural:";
         const Named named[] = {
             {Form::Form3, "HScroll1", number},
@@ -112,8 +115,8 @@ private slots:
         QFETCH(QString, name);
         Program program;
         program.open(form);
-        QAccessibleInterface *accessible =
-            QAccessible::queryAccessibleInterface(program.control(form, control.toLatin1().constData()));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(
+            program.control(form, control.toLatin1().constData()));
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), name);
     }
@@ -127,9 +130,10 @@ private slots:
         QTest::addColumn<BarMoves>("moves"); // in this order
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
-        const auto row = [](const char *name, Form form, BarMoves moves, const char *box,
+        const auto row = [](const char *name, Form form, const BarMoves &moves, const char *box,
                             const char *text) {
-            QTest::newRow(name) << form << moves << QString::fromLatin1(box) << QString::fromUtf8(text);
+            QTest::newRow(name) << form << moves << QString::fromLatin1(box)
+                                << QString::fromUtf8(text);
         };
         row("sum echo at the first visit", Form::Form3, {}, "Text2", " 1");
         row("sum result at 4", Form::Form3, {{"HScroll1", 4}}, "Text1", "10");
@@ -173,7 +177,8 @@ private slots:
             auto *scrollBar = program.control<QScrollBar>(form, "HScroll1");
             scrollBar->setValue(scrollBar->maximum());
             const QList<QLineEdit *> boxes =
-                program.screen(form)->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+                program.screen(form)->findChildren<QLineEdit *>(QString(),
+                                                                Qt::FindDirectChildrenOnly);
             QVERIFY(!boxes.isEmpty());
             for (QLineEdit *box : boxes) {
                 QAccessibleTextInterface *text = textOf(box);
@@ -183,7 +188,11 @@ private slots:
                     text->attributes(offset, &start, &end);
                     QVERIFY2(start == 0 && end == box->text().size(),
                              qPrintable(QStringLiteral("Form%1 %2 at %3: %4-%5")
-                                            .arg(int(form)).arg(box->objectName()).arg(offset).arg(start).arg(end)));
+                                            .arg(int(form))
+                                            .arg(box->objectName())
+                                            .arg(offset)
+                                            .arg(start)
+                                            .arg(end)));
                 }
             }
             program.click(form, "Command1(6)");
@@ -242,7 +251,8 @@ private slots:
         QCOMPARE(text->selectionCount(), 0);
 
         box->setText(QStringLiteral("uno dos"));
-        QCOMPARE(text->textAtOffset(5, QAccessible::WordBoundary, &start, &end), QStringLiteral("dos"));
+        QCOMPARE(text->textAtOffset(5, QAccessible::WordBoundary, &start, &end),
+                 QStringLiteral("dos"));
         QCOMPARE(start, 4);
         QCOMPARE(end, 7);
 
@@ -254,8 +264,11 @@ private slots:
             const QRect character = text->characterRect(offset);
             QVERIFY2(boxOnScreen.contains(character),
                      qPrintable(QStringLiteral("character %1 at %2,%3, the box at %4,%5")
-                                    .arg(offset).arg(character.x()).arg(character.y())
-                                    .arg(boxOnScreen.x()).arg(boxOnScreen.y())));
+                                    .arg(offset)
+                                    .arg(character.x())
+                                    .arg(character.y())
+                                    .arg(boxOnScreen.x())
+                                    .arg(boxOnScreen.y())));
             QVERIFY(character.left() >= previousRight - 1);
             previousRight = character.right();
             if (character.width() > 2)

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-
 Q_DECLARE_METATYPE(Form)
 
 // How every screen looks: captions, title-bar buttons, size, pictures, and
@@ -54,8 +53,8 @@ private slots:
         // Centred on the display at the first show.
         const QRect display = QGuiApplication::primaryScreen()->availableGeometry();
         const QPoint offset = screen->frameGeometry().center() - display.center();
-        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2 off centre")
-                                                                .arg(offset.x()).arg(offset.y())));
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2 off centre").arg(offset.x()).arg(offset.y())));
     }
 
     // Every caption a screen shows, as written on its label or button.
@@ -64,7 +63,11 @@ private slots:
         QTest::addColumn<Form>("form");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("caption");
-        struct Caption { Form form; const char *control; const char *caption; };
+        struct Caption {
+            Form form;
+            const char *control;
+            const char *caption;
+        };
         const Caption captions[] = {
             {Form::Form1, "Command1", "Salir"},
             {Form::Form1, "Command2", "Continuar"},
@@ -125,11 +128,13 @@ private slots:
         program.open(Form::Form5);
         toolkit::Screen *screen = program.screen(Form::Form5);
         QHash<QString, QRect> before;
-        for (QWidget *child : screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        for (QWidget *child :
+             screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             before.insert(child->objectName(), child->geometry());
         screen->resize(400, 300);
         screen->resize(1000, 700);
-        for (QWidget *child : screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        for (QWidget *child :
+             screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             QCOMPARE(child->geometry(), before.value(child->objectName()));
         QCOMPARE(program.control(Form::Form5, "HScroll2")->geometry(), QRect(376, 136, 137, 25));
     }
@@ -165,11 +170,14 @@ private slots:
             // than the box, and all lines must stand inside it.
             for (const QString &word : label->text().split(QLatin1Char(' ')))
                 QVERIFY2(metrics.horizontalAdvance(word) <= box.width(), qPrintable(label->text()));
-            const QRect needed = metrics.boundingRect(box, int(label->alignment()) | Qt::TextWordWrap,
-                                                      label->text());
+            const QRect needed =
+                metrics.boundingRect(box, int(label->alignment()) | Qt::TextWordWrap,
+                                     label->text());
             QVERIFY2(needed.height() <= box.height(),
                      qPrintable(QStringLiteral("%1 needs %2 px, has %3")
-                                    .arg(label->text()).arg(needed.height()).arg(box.height())));
+                                    .arg(label->text())
+                                    .arg(needed.height())
+                                    .arg(box.height())));
             ++checked;
         }
         for (QPushButton *button : program.screen(form)->findChildren<QPushButton *>()) {
@@ -189,7 +197,8 @@ private slots:
         QCOMPARE(image->geometry(), QRect(280, 24, 136, 120));
         const QImage shot = image->grab().toImage();
         // The emblem covers the box from edge to edge: navy near each side.
-        QVERIFY(shot.pixelColor(shot.width() / 2, 2).blue() > shot.pixelColor(shot.width() / 2, 2).red());
+        QVERIFY(shot.pixelColor(shot.width() / 2, 2).blue()
+                > shot.pixelColor(shot.width() / 2, 2).red());
         // Its own 162 x 142 pixels, and the sharp 324 x 284 where the screen
         // is dense (the test runs at both densities).
         const bool dense = qGuiApp->devicePixelRatio() > 1.0;
@@ -206,6 +215,7 @@ private slots:
         QTest::addColumn<Form>("form");
         QTest::addColumn<QByteArray>("bar");
         QTest::addColumn<QByteArray>("elsewhere");
+        // clang-format off
         QTest::newRow("Form3 HScroll1") << Form::Form3 << QByteArray("HScroll1") << QByteArray("Text2");
         QTest::newRow("Form4 HScroll1") << Form::Form4 << QByteArray("HScroll1") << QByteArray("Text2");
         QTest::newRow("Form5 HScroll1") << Form::Form5 << QByteArray("HScroll1") << QByteArray("Text2");
@@ -213,6 +223,7 @@ private slots:
         QTest::newRow("Form6 HScroll1") << Form::Form6 << QByteArray("HScroll1") << QByteArray("Text2");
         QTest::newRow("Form7 HScroll1") << Form::Form7 << QByteArray("HScroll1") << QByteArray("Text2");
         QTest::newRow("Form8 HScroll1") << Form::Form8 << QByteArray("HScroll1") << QByteArray("Text2");
+        // clang-format on
     }
 
     void focusedBarWearsAFrame()
@@ -244,10 +255,9 @@ private slots:
         const int band = qRound(2 * ratio);
         const QRect inside = focused.rect().adjusted(band, band, -band, -band);
         QCOMPARE(focused.copy(inside), unfocused.copy(inside));
-        for (const QPoint edge : {QPoint(focused.width() / 2, 0),
-                                  QPoint(focused.width() / 2, focused.height() - 1),
-                                  QPoint(0, focused.height() / 2),
-                                  QPoint(focused.width() - 1, focused.height() / 2)})
+        for (const QPoint edge :
+             {QPoint(focused.width() / 2, 0), QPoint(focused.width() / 2, focused.height() - 1),
+              QPoint(0, focused.height() / 2), QPoint(focused.width() - 1, focused.height() / 2)})
             QVERIFY2(focused.pixel(edge) != unfocused.pixel(edge),
                      qPrintable(QStringLiteral("no frame at %1,%2").arg(edge.x()).arg(edge.y())));
 

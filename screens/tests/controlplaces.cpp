@@ -29,8 +29,8 @@ namespace {
 void printTitleScreen(toolkit::Navigator &navigator, QTextStream &out)
 {
     const auto screen = makeScreen(Form::Form1, navigator);
-    out << "window " << screen->width() << ' ' << screen->height() << ' '
-        << screen->windowTitle() << '\n';
+    out << "window " << screen->width() << ' ' << screen->height() << ' ' << screen->windowTitle()
+        << '\n';
     for (const QWidget *control :
          screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         QString kind = QStringLiteral("image"), caption;

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-
 Q_DECLARE_METATYPE(Form)
 
 namespace {
@@ -40,12 +39,14 @@ private slots:
         QTest::addColumn<Form>("form");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("focus");
+        // clang-format off
         QTest::newRow("sum") << Form::Form3 << QStringList{"Text1", "Text2"} << "HScroll1";
         QTest::newRow("product") << Form::Form4 << QStringList{"Text1", "Text2"} << "HScroll1";
         QTest::newRow("power") << Form::Form5 << QStringList{"Text1", "Text2", "Text3"} << "Command1(6)";
         QTest::newRow("root") << Form::Form6 << QStringList{"Text1", "Text2"} << "Command1(6)";
         QTest::newRow("fibonacci") << Form::Form7 << QStringList{"Text1", "Text2"} << "Command1(6)";
         QTest::newRow("hanoi") << Form::Form8 << QStringList{"Text2"} << "Command1(6)";
+        // clang-format on
     }
 
     void loadWritesPaddedOne()
@@ -72,15 +73,17 @@ private slots:
     void changeWritesNumberAndResult_data()
     {
         QTest::addColumn<Form>("form");
-        QTest::addColumn<BarMoves>("moves");  // in this order
-        QTest::addColumn<BoxTexts>("texts");  // every box of the screen afterwards
-        const auto row = [](const char *name, Form form, BarMoves moves, BoxTexts texts) {
+        QTest::addColumn<BarMoves>("moves"); // in this order
+        QTest::addColumn<BoxTexts>("texts"); // every box of the screen afterwards
+        const auto row = [](const char *name, Form form, const BarMoves &moves,
+                            const BoxTexts &texts) {
             QTest::newRow(name) << form << moves << texts;
         };
         const Form sum = Form::Form3, product = Form::Form4, power = Form::Form5,
                    root = Form::Form6, fibonacci = Form::Form7;
         row("sum 2", sum, {{"HScroll1", 2}}, {{"Text2", "2"}, {"Text1", "3"}});
-        row("sum back to 1", sum, {{"HScroll1", 2}, {"HScroll1", 1}}, {{"Text2", "1"}, {"Text1", "1"}});
+        row("sum back to 1", sum, {{"HScroll1", 2}, {"HScroll1", 1}},
+            {{"Text2", "1"}, {"Text1", "1"}});
         row("sum 100", sum, {{"HScroll1", 100}}, {{"Text2", "100"}, {"Text1", "5050"}});
         row("product 3", product, {{"HScroll1", 3}}, {{"Text2", "3"}, {"Text1", "6"}});
         row("product 10", product, {{"HScroll1", 10}}, {{"Text2", "10"}, {"Text1", "3628800"}});
@@ -121,11 +124,13 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("characters");
         QTest::addColumn<QString>("firstLine");
+        // clang-format off
         QTest::newRow("3 discs") << QList<int>{3} << " 3" << 7 << 217 << "Mover disco 1 desde A hasta C";
         QTest::newRow("10 discs") << QList<int>{10} << " 10" << 1023 << 31714
                                   << "Mover disco 1 desde A hasta B";
         QTest::newRow("back to 1") << QList<int>{4, 1} << " 1" << 1 << 31
                                    << "Mover disco 1 desde A hasta C";
+        // clang-format on
     }
 
     void hanoiListsTheMoves()
@@ -159,6 +164,7 @@ private slots:
         QTest::addColumn<QString>("echo");
         const int addLine = QStyle::SC_ScrollBarAddLine, subLine = QStyle::SC_ScrollBarSubLine;
         const int addPage = QStyle::SC_ScrollBarAddPage, subPage = QStyle::SC_ScrollBarSubPage;
+        // clang-format off
         QTest::newRow("arrow right") << Form::Form3 << "HScroll1" << 1 << addLine << 2 << "Text2" << "2";
         QTest::newRow("arrow left") << Form::Form3 << "HScroll1" << 5 << subLine << 4 << "Text2" << "4";
         QTest::newRow("arrow left at 1") << Form::Form3 << "HScroll1" << 1 << subLine << 1 << "Text2" << " 1";
@@ -169,6 +175,7 @@ private slots:
         QTest::newRow("power exponent trough") << Form::Form5 << "HScroll2" << 1 << addPage << 2 << "Text3" << "2";
         QTest::newRow("hanoi trough") << Form::Form8 << "HScroll1" << 9 << addPage << 10 << "Text2" << " 10";
         QTest::newRow("hanoi arrow at 10") << Form::Form8 << "HScroll1" << 10 << addLine << 10 << "Text2" << " 10";
+        // clang-format on
     }
 
     // Each click that moves a bar is one Change, which writes the echo exactly
@@ -201,11 +208,13 @@ private slots:
         const QRect thumb = scrollBarPart(scrollBar, QStyle::SC_ScrollBarSlider);
         QTest::mousePress(scrollBar, Qt::LeftButton, {}, thumb.center());
         QMouseEvent move(QEvent::MouseMove, QPointF(scrollBar->width() - 30, thumb.center().y()),
-                         scrollBar->mapToGlobal(QPointF(scrollBar->width() - 30, thumb.center().y())),
+                         scrollBar->mapToGlobal(
+                             QPointF(scrollBar->width() - 30, thumb.center().y())),
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(scrollBar, &move);
         QCOMPARE(program.text(Form::Form7, "Text2"), QStringLiteral(" 1"));
-        QTest::mouseRelease(scrollBar, Qt::LeftButton, {}, QPoint(scrollBar->width() - 30, thumb.center().y()));
+        QTest::mouseRelease(scrollBar, Qt::LeftButton, {},
+                            QPoint(scrollBar->width() - 30, thumb.center().y()));
         QVERIFY(scrollBar->value() > 1);
         QCOMPARE(program.text(Form::Form7, "Text2"), QString::number(scrollBar->value()));
     }
@@ -219,7 +228,12 @@ private slots:
         QTest::addColumn<int>("maximum");
         QTest::addColumn<int>("smallChange");
         QTest::addColumn<int>("largeChange");
-        struct Bar { Form form; const char *name; int minimum, maximum, smallChange, largeChange; };
+        struct Bar {
+            Form form;
+            const char *name;
+            int minimum, maximum, smallChange, largeChange;
+        };
+        // clang-format off
         const Bar bars[] = {
             {.form = Form::Form3, .name = "HScroll1", .minimum = 1, .maximum = 100, .smallChange = 1, .largeChange = 2},
             {.form = Form::Form4, .name = "HScroll1", .minimum = 1, .maximum = 10, .smallChange = 1, .largeChange = 2},
@@ -229,6 +243,7 @@ private slots:
             {.form = Form::Form7, .name = "HScroll1", .minimum = 1, .maximum = 20, .smallChange = 1, .largeChange = 2},
             {.form = Form::Form8, .name = "HScroll1", .minimum = 1, .maximum = 10, .smallChange = 1, .largeChange = 2},
         };
+        // clang-format on
         for (const Bar &b : bars)
             QTest::addRow("Form%d %s", int(b.form), b.name)
                 << b.form << QString::fromLatin1(b.name) << b.minimum << b.maximum << b.smallChange
@@ -307,12 +322,14 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::addColumn<QString>("echoBox");
         QTest::addColumn<QString>("echo");
+        // clang-format off
         QTest::newRow("sum, one notch down") << Form::Form3 << "HScroll1" << 1 << 1 << 3 << "Text2" << "3";
         QTest::newRow("sum, one notch up") << Form::Form3 << "HScroll1" << 50 << -1 << 48 << "Text2" << "48";
         QTest::newRow("sum, down at the end") << Form::Form3 << "HScroll1" << 99 << 1 << 100 << "Text2" << "100";
         QTest::newRow("sum, up at the start") << Form::Form3 << "HScroll1" << 1 << -1 << 1 << "Text2" << " 1";
         QTest::newRow("power exponent, one notch down") << Form::Form5 << "HScroll2" << 1 << 1 << 2 << "Text3" << "2";
         QTest::newRow("hanoi, two notches down") << Form::Form8 << "HScroll1" << 1 << 2 << 5 << "Text2" << " 5";
+        // clang-format on
     }
 
     void wheelMovesTheBar()
@@ -347,6 +364,7 @@ private slots:
     {
         QTest::addColumn<Form>("form");
         QTest::addColumn<QStringList>("order");
+        // clang-format off
         QTest::newRow("title") << Form::Form1 << QStringList{"Command1", "Command2"};
         QTest::newRow("menu") << Form::Form2 << QStringList{"Command1(0)", "Command1(1)", "Command1(2)",
                                                             "Command1(3)", "Command1(4)", "Command1(5)",
@@ -358,6 +376,7 @@ private slots:
         QTest::newRow("root") << Form::Form6 << QStringList{"Command1(6)", "Text1", "HScroll1", "Text2"};
         QTest::newRow("fibonacci") << Form::Form7 << QStringList{"Command1(6)", "Text1", "HScroll1", "Text2"};
         QTest::newRow("hanoi") << Form::Form8 << QStringList{"Command1(6)", "HScroll1", "Text2", "Text1"};
+        // clang-format on
     }
 
     void tabFollowsTheTabIndexes()
@@ -387,14 +406,18 @@ private slots:
         const QString controls = QStringLiteral("\t\x01\x07\x1b[2J\x7f\u200e\r\n\r");
         const QString accents = QStringLiteral("\u00f1\u00e1\u20ac\U0001F600");
         const QString longText = QString(100000, QLatin1Char('9'));
-        struct Box { const char *name; Form form; const char *box; };
+        struct Box {
+            const char *name;
+            Form form;
+            const char *box;
+        };
         const Box boxes[] = {
-            {"sum result", Form::Form3, "Text1"},      {"sum echo", Form::Form3, "Text2"},
-            {"product result", Form::Form4, "Text1"},  {"product echo", Form::Form4, "Text2"},
-            {"power result", Form::Form5, "Text1"},    {"power base", Form::Form5, "Text2"},
-            {"power exponent", Form::Form5, "Text3"},  {"root result", Form::Form6, "Text1"},
-            {"root echo", Form::Form6, "Text2"},       {"fibonacci result", Form::Form7, "Text1"},
-            {"fibonacci echo", Form::Form7, "Text2"},  {"hanoi moves", Form::Form8, "Text1"},
+            {"sum result", Form::Form3, "Text1"},     {"sum echo", Form::Form3, "Text2"},
+            {"product result", Form::Form4, "Text1"}, {"product echo", Form::Form4, "Text2"},
+            {"power result", Form::Form5, "Text1"},   {"power base", Form::Form5, "Text2"},
+            {"power exponent", Form::Form5, "Text3"}, {"root result", Form::Form6, "Text1"},
+            {"root echo", Form::Form6, "Text2"},      {"fibonacci result", Form::Form7, "Text1"},
+            {"fibonacci echo", Form::Form7, "Text2"}, {"hanoi moves", Form::Form8, "Text1"},
             {"hanoi echo", Form::Form8, "Text2"},
         };
         for (const Box &b : boxes) {
@@ -451,7 +474,8 @@ private slots:
         QVERIFY2(own->contains(QStringLiteral("hola 1")), qPrintable(own->left(80)));
         QVERIFY(own->size() > mine.size() + 7); // the paste went in too
         // Only the box typed into differs.
-        *own = *std::find_if(before.begin(), before.end(), [&](const QString &t) { return t.startsWith(mine); });
+        *own = *std::find_if(before.begin(), before.end(),
+                             [&](const QString &t) { return t.startsWith(mine); });
         QCOMPARE(after, before);
         QCOMPARE(program.visible(), form);
 

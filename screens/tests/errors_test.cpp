@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-
 Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
@@ -92,9 +91,8 @@ private slots:
         QTest::newRow("other error")
             << std::function<void()>([] { throw std::runtime_error("fallo de prueba"); })
             << QStringLiteral("Error en tiempo de ejecución:\n\nfallo de prueba");
-        QTest::newRow("not an exception")
-            << std::function<void()>([] { throw 42; })
-            << QStringLiteral("Error en tiempo de ejecución.");
+        QTest::newRow("not an exception") << std::function<void()>([] { throw 42; })
+                                          << QStringLiteral("Error en tiempo de ejecución.");
     }
 
     void errorsAreReportedInOneBoxAndEnd()
@@ -111,9 +109,9 @@ private slots:
 
     void aSecondErrorWhileTheBoxIsUpShowsNoSecondBox()
     {
-        const Report report = runUntilEnd(
-            [] { toolkit::runHandler([] { calc::multiply32(13, 479001600); }); },
-            [] { throw std::runtime_error("segundo fallo"); });
+        const Report report =
+            runUntilEnd([] { toolkit::runHandler([] { calc::multiply32(13, 479001600); }); },
+                        [] { throw std::runtime_error("segundo fallo"); });
         QCOMPARE(report.boxes, 1);
         QCOMPARE(report.text, QStringLiteral("Error 6 en tiempo de ejecución:\n\nDesbordamiento."));
         QCOMPARE(report.exitStatus, 1);

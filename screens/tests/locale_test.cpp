@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QMessageBox>
 
-
 Q_DECLARE_METATYPE(Form)
 
 // Run once per locale (see CMakeLists.txt): the square root takes the user's
@@ -25,6 +24,7 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("expected");
         const QString point = qEnvironmentVariable("EXPECTED_DECIMAL_SEPARATOR");
+        // clang-format off
         QTest::newRow("root of 2") << Form::Form6 << 2 << "Text1" << "1" + point + "4142135623731";
         QTest::newRow("root of 12") << Form::Form6 << 12 << "Text1" << "3" + point + "46410161513775";
         QTest::newRow("root of 4") << Form::Form6 << 4 << "Text1" << "2";
@@ -36,6 +36,7 @@ private slots:
         QTest::newRow("hanoi echo") << Form::Form8 << 10 << "Text2" << " 10";
         QTest::newRow("hanoi moves") << Form::Form8 << 10 << "Text1"
                                      << "Mover disco 1 desde A hasta B\r\nMover disco 2 desde A hasta C\r\n";
+        // clang-format on
     }
 
     void resultsUnderTheUsersLocale()
@@ -58,7 +59,8 @@ private slots:
         } else {
             QCOMPARE(qobject_cast<QLineEdit *>(widget)->text(), expected);
             // And as a screen reader reads it: the whole text, in one run.
-            QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(widget)->textInterface();
+            QAccessibleTextInterface *text =
+                QAccessible::queryAccessibleInterface(widget)->textInterface();
             QCOMPARE(text->text(0, text->characterCount()), expected);
             int start = -1, end = -1;
             text->attributes(int(expected.size()) - 1, &start, &end);

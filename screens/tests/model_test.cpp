@@ -30,7 +30,10 @@ using namespace model;
 
 namespace {
 
-std::string shown(const QString &text) { return text.toStdString(); }
+std::string shown(const QString &text)
+{
+    return text.toStdString();
+}
 
 // The program in this process, driven as Qt Test drives widgets, and read
 // from its widgets and their accessible interfaces.
@@ -78,10 +81,10 @@ public:
 
     void press(const Model &, StudentKey key) override
     {
-        static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left,
-                                       Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+        static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Left,
+                                       Qt::Key_Right,  Qt::Key_Up,       Qt::Key_Down,
                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
-                                       Qt::Key_End, Qt::Key_Return, Qt::Key_Space};
+                                       Qt::Key_End,    Qt::Key_Return,   Qt::Key_Space};
         QWidget *focused = program.focused();
         const bool hasFocus = focused != nullptr;
         RC_ASSERT(hasFocus);
@@ -140,8 +143,8 @@ public:
         RC_ASSERT(visible == model.visible);
         // What a screen reader calls each control of the screen up.
         for (const auto &[name, heard] : controlsOf(model.visible).heardAs) {
-            QAccessibleInterface *control = QAccessible::queryAccessibleInterface(
-                this->control(model.visible, name));
+            QAccessibleInterface *control =
+                QAccessible::queryAccessibleInterface(this->control(model.visible, name));
             RC_ASSERT(shown(control->text(QAccessible::Name)) == std::string(heard));
         }
         QWidget *focused = program.screen(Form(model.visible))->focusWidget();
@@ -200,11 +203,12 @@ private slots:
     void everySequenceMatchesTheModel()
     {
         SequenceCounts counts;
-        const bool held = everySequenceMatches(
-            [] { return std::make_unique<InProcessProgram>(); }, '.', counts);
+        const bool held =
+            everySequenceMatches([] { return std::make_unique<InProcessProgram>(); }, '.', counts);
         qInfo("%s", summary(counts).c_str());
-        QVERIFY2(held, "a sequence differs from the model: its shortest form and the "
-                       "RC_PARAMS that replays it are printed above");
+        QVERIFY2(held,
+                 "a sequence differs from the model: its shortest form and the "
+                 "RC_PARAMS that replays it are printed above");
     }
 };
 

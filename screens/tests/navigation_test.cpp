@@ -11,7 +11,6 @@
 
 #include <map>
 
-
 Q_DECLARE_METATYPE(Form)
 
 // One step of a path through the screens: a click on a control of the screen
@@ -175,7 +174,8 @@ private slots:
         QTest::addColumn<bool>("byCloseBox");
         for (Form demonstration : demonstrations()) {
             QTest::addRow("Form%d, close box", int(demonstration)) << demonstration << true;
-            QTest::addRow("Form%d, Regresar by keyboard", int(demonstration)) << demonstration << false;
+            QTest::addRow("Form%d, Regresar by keyboard", int(demonstration))
+                << demonstration << false;
         }
     }
 
@@ -202,7 +202,8 @@ private slots:
         else
             QTest::keyClick(regresar, Qt::Key_Space);
         QCOMPARE(program.visible(), Form::Form2);
-        QCOMPARE(program.focused(), program.control(Form::Form2, Program::menuButton(form).constData()));
+        QCOMPARE(program.focused(),
+                 program.control(Form::Form2, Program::menuButton(form).constData()));
         QTest::keyClick(program.focused(), Qt::Key_Space);
         QCOMPARE(program.visible(), form);
         QCOMPARE(program.focused(), left);

@@ -49,7 +49,8 @@ struct Program {
     toolkit::Screen *screen(Form form) const
     {
         const auto &list = screenList();
-        if (std::none_of(list.begin(), list.end(), [form](const ScreenEntry &entry) { return entry.form == form; }))
+        if (std::none_of(list.begin(), list.end(),
+                         [form](const ScreenEntry &entry) { return entry.form == form; }))
             qFatal("there is no screen Form%d (no screen visible, or more than one?)", int(form));
         return navigator.screen(form);
     }
@@ -152,10 +153,10 @@ inline void clickScrollBar(QScrollBar *bar, QStyle::SubControl part)
 
 // The program's own application set-up (fonts, translations, icon) around a
 // Qt Test class, with the C locale for everything but what a test changes.
-#define ONDAVAL_TEST_MAIN(TestClass)                                                   \
-    int main(int argc, char *argv[])                                               \
-    {                                                                              \
-        Application application(argc, argv);                                        \
-        TestClass test;                                                            \
-        return QTest::qExec(&test, argc, argv);                                    \
+#define ONDAVAL_TEST_MAIN(TestClass)                                                               \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        Application application(argc, argv);                                                       \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <random>
 
-
 Q_DECLARE_METATYPE(Form)
 
 namespace {
@@ -59,8 +58,14 @@ private slots:
         for (int n = 0; n < presses; ++n) {
             const auto moveBy = [&](int step) { expected = std::clamp(expected + step, 1, top); };
             switch (random() % 9) {
-            case 0: clickScrollBar(bar, QStyle::SC_ScrollBarAddLine); moveBy(+1); break;
-            case 1: clickScrollBar(bar, QStyle::SC_ScrollBarSubLine); moveBy(-1); break;
+            case 0:
+                clickScrollBar(bar, QStyle::SC_ScrollBarAddLine);
+                moveBy(+1);
+                break;
+            case 1:
+                clickScrollBar(bar, QStyle::SC_ScrollBarSubLine);
+                moveBy(-1);
+                break;
             case 2:
                 // The trough on either side of the thumb, while there is one.
                 if (!scrollBarPart(bar, QStyle::SC_ScrollBarAddPage).isEmpty()) {
@@ -74,16 +79,25 @@ private slots:
                     moveBy(-page);
                 }
                 break;
-            case 4: QTest::keyClick(bar, Qt::Key_Right); moveBy(+1); break;
-            case 5: QTest::keyClick(bar, Qt::Key_Left); moveBy(-1); break;
-            case 6: QTest::keyClick(bar, Qt::Key_PageDown); moveBy(+page); break;
+            case 4:
+                QTest::keyClick(bar, Qt::Key_Right);
+                moveBy(+1);
+                break;
+            case 5:
+                QTest::keyClick(bar, Qt::Key_Left);
+                moveBy(-1);
+                break;
+            case 6:
+                QTest::keyClick(bar, Qt::Key_PageDown);
+                moveBy(+page);
+                break;
             case 7: {
                 const bool home = random() % 2;
                 QTest::keyClick(bar, home ? Qt::Key_Home : Qt::Key_End);
                 expected = home ? 1 : top;
                 break;
             }
-            case 8:
+            default: // 8
                 // Out to the menu by either way and straight back again.
                 if (random() % 2)
                     program.closeBox(form);
@@ -104,7 +118,8 @@ private slots:
             QCOMPARE(program.text(form, "Text1"), fibonacciText(expected));
         } else {
             QCOMPARE(program.text(form, "Text2"), QLatin1Char(' ') + QString::number(expected));
-            QCOMPARE(program.control<toolkit::MultiLineTextBox>(form, "Text1")->text(), hanoiText(expected));
+            QCOMPARE(program.control<toolkit::MultiLineTextBox>(form, "Text1")->text(),
+                     hanoiText(expected));
         }
     }
 };

@@ -5,7 +5,6 @@
 
 #include "processmemory.h"
 
-
 // A long class: 100,000 changes of screen through every demonstration, by
 // buttons and close boxes, in constant widgets and bounded memory.
 class SoakTest : public QObject {
@@ -18,12 +17,12 @@ private slots:
         const std::vector<Form> shown = demonstrations();
         auto round = [&](int n) {
             const Form demonstration = shown[std::size_t(n) % shown.size()];
-            program.open(demonstration);                       // title -> menu -> demonstration
+            program.open(demonstration); // title -> menu -> demonstration
             if (n % 2)
-                program.screen(demonstration)->close();        // -> menu
+                program.screen(demonstration)->close(); // -> menu
             else
-                program.click(demonstration, "Command1(6)");   // -> menu
-            program.click(Form::Form2, "Command1(6)");         // -> title
+                program.click(demonstration, "Command1(6)"); // -> menu
+            program.click(Form::Form2, "Command1(6)");       // -> title
             // As the program's event loop would between a student's clicks.
             QCoreApplication::processEvents();
         };

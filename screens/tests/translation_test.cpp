@@ -33,31 +33,77 @@ private slots:
         QTest::addColumn<QString>("messagesLocale");
         QTest::addColumn<QString>("chosen");
         // The locale alone.
-        QTest::newRow("C") << "" << "C" << "";
-        QTest::newRow("C.UTF-8") << "" << "C.UTF-8" << "";
-        QTest::newRow("POSIX") << "" << "POSIX" << "";
-        QTest::newRow("no locale at all") << "" << "" << "";
-        QTest::newRow("Spanish") << "" << "es_ES.UTF-8" << "";
-        QTest::newRow("Catalan") << "" << "ca_ES.UTF-8" << "ca";
-        QTest::newRow("Catalan of Andorra") << "" << "ca_AD.UTF-8" << "ca";
-        QTest::newRow("Valencian") << "" << "ca_ES.UTF-8@valencia" << "ca@valencia";
-        QTest::newRow("Valencian without codeset") << "" << "ca_ES@valencia" << "ca@valencia";
-        QTest::newRow("Galician") << "" << "gl_ES.UTF-8" << "gl";
-        QTest::newRow("Basque") << "" << "eu_ES.UTF-8" << "eu";
-        QTest::newRow("British English") << "" << "en_GB.UTF-8" << "en";
-        QTest::newRow("a language without translation") << "" << "fr_FR.UTF-8" << "";
-        QTest::newRow("a modifier without translation") << "" << "gl_ES.UTF-8@euro" << "gl";
+        QTest::newRow("C") << ""
+                           << "C"
+                           << "";
+        QTest::newRow("C.UTF-8") << ""
+                                 << "C.UTF-8"
+                                 << "";
+        QTest::newRow("POSIX") << ""
+                               << "POSIX"
+                               << "";
+        QTest::newRow("no locale at all") << ""
+                                          << ""
+                                          << "";
+        QTest::newRow("Spanish") << ""
+                                 << "es_ES.UTF-8"
+                                 << "";
+        QTest::newRow("Catalan") << ""
+                                 << "ca_ES.UTF-8"
+                                 << "ca";
+        QTest::newRow("Catalan of Andorra") << ""
+                                            << "ca_AD.UTF-8"
+                                            << "ca";
+        QTest::newRow("Valencian") << ""
+                                   << "ca_ES.UTF-8@valencia"
+                                   << "ca@valencia";
+        QTest::newRow("Valencian without codeset") << ""
+                                                   << "ca_ES@valencia"
+                                                   << "ca@valencia";
+        QTest::newRow("Galician") << ""
+                                  << "gl_ES.UTF-8"
+                                  << "gl";
+        QTest::newRow("Basque") << ""
+                                << "eu_ES.UTF-8"
+                                << "eu";
+        QTest::newRow("British English") << ""
+                                         << "en_GB.UTF-8"
+                                         << "en";
+        QTest::newRow("a language without translation") << ""
+                                                        << "fr_FR.UTF-8"
+                                                        << "";
+        QTest::newRow("a modifier without translation") << ""
+                                                        << "gl_ES.UTF-8@euro"
+                                                        << "gl";
         // LANGUAGE before the locale, in its own order.
-        QTest::newRow("LANGUAGE over the locale") << "gl" << "ca_ES.UTF-8" << "gl";
-        QTest::newRow("LANGUAGE=es on any desktop") << "es" << "eu_ES.UTF-8" << "";
-        QTest::newRow("LANGUAGE Valencian") << "ca@valencia:ca" << "en_US.UTF-8" << "ca@valencia";
-        QTest::newRow("LANGUAGE first that has one") << "fr:de:eu_ES:en" << "en_US.UTF-8" << "eu";
-        QTest::newRow("LANGUAGE Spanish before English") << "es_MX:en" << "en_US.UTF-8" << "";
-        QTest::newRow("LANGUAGE none translated") << "fr:de" << "en_US.UTF-8" << "";
-        QTest::newRow("LANGUAGE empty entries") << "::gl::" << "es_ES.UTF-8" << "gl";
+        QTest::newRow("LANGUAGE over the locale") << "gl"
+                                                  << "ca_ES.UTF-8"
+                                                  << "gl";
+        QTest::newRow("LANGUAGE=es on any desktop") << "es"
+                                                    << "eu_ES.UTF-8"
+                                                    << "";
+        QTest::newRow("LANGUAGE Valencian") << "ca@valencia:ca"
+                                            << "en_US.UTF-8"
+                                            << "ca@valencia";
+        QTest::newRow("LANGUAGE first that has one") << "fr:de:eu_ES:en"
+                                                     << "en_US.UTF-8"
+                                                     << "eu";
+        QTest::newRow("LANGUAGE Spanish before English") << "es_MX:en"
+                                                         << "en_US.UTF-8"
+                                                         << "";
+        QTest::newRow("LANGUAGE none translated") << "fr:de"
+                                                  << "en_US.UTF-8"
+                                                  << "";
+        QTest::newRow("LANGUAGE empty entries") << "::gl::"
+                                                << "es_ES.UTF-8"
+                                                << "gl";
         // The C locale ignores LANGUAGE, as gettext does.
-        QTest::newRow("LANGUAGE under C") << "ca" << "C" << "";
-        QTest::newRow("LANGUAGE under C.UTF-8") << "ca" << "C.UTF-8" << "";
+        QTest::newRow("LANGUAGE under C") << "ca"
+                                          << "C"
+                                          << "";
+        QTest::newRow("LANGUAGE under C.UTF-8") << "ca"
+                                                << "C.UTF-8"
+                                                << "";
     }
 
     void chooseLanguage()
@@ -110,7 +156,8 @@ private slots:
         QStringList texts;
         for (QAction *action : menu->actions())
             texts << action->text();
-        QVERIFY2(texts.contains(QString::fromUtf8(row->deleteInMenu)), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(QString::fromUtf8(row->deleteInMenu)),
+                 qPrintable(texts.join(u'|')));
     }
 
     // Every window title, label and button of the eight screens: none is
@@ -120,16 +167,30 @@ private slots:
     {
         if (spanish())
             QSKIP("the program's own language");
-        const QStringList spanishTexts = {
-            "Suma Recursiva. Quenrath", "Producto Recursivo. Quenrath.",
-            "Potencia Recursiva. Quenrath.", "Raíz Cuadrada. Quenrath.",
-            "Serie de Fibonacci. Quenrath.", "Torres de Hanoi. Quenrath.",
-            "Salir", "Continuar", "Suma Recursiva", "Producto Recursivo", "Potencia Recursiva",
-            "Raiz Cuadrada Recursiva", "Torres de Hanoi", "Programas Recursivos", "Regresar",
-            "Introducir Número Natural:", "La Suma Recursiva es:", "El Producto Recursivo es:",
-            "La Potencia Recursiva es:", "Introducir Potencia:", "La Raíz Cuadrada Recursiva es:",
-            "La Serie de Fibonacci es:", "Introducir Número de discos:",
-            "El orden de movimiento de los discos es:"};
+        const QStringList spanishTexts = {"Suma Recursiva. Quenrath",
+                                          "Producto Recursivo. Quenrath.",
+                                          "Potencia Recursiva. Quenrath.",
+                                          "Raíz Cuadrada. Quenrath.",
+                                          "Serie de Fibonacci. Quenrath.",
+                                          "Torres de Hanoi. Quenrath.",
+                                          "Salir",
+                                          "Continuar",
+                                          "Suma Recursiva",
+                                          "Producto Recursivo",
+                                          "Potencia Recursiva",
+                                          "Raiz Cuadrada Recursiva",
+                                          "Torres de Hanoi",
+                                          "Programas Recursivos",
+                                          "Regresar",
+                                          "Introducir Número Natural:",
+                                          "La Suma Recursiva es:",
+                                          "El Producto Recursivo es:",
+                                          "La Potencia Recursiva es:",
+                                          "Introducir Potencia:",
+                                          "La Raíz Cuadrada Recursiva es:",
+                                          "La Serie de Fibonacci es:",
+                                          "Introducir Número de discos:",
+                                          "El orden de movimiento de los discos es:"};
         QStringList alike;
         if (expected().startsWith(QLatin1String("ca")) || expected() == QLatin1String("gl"))
             alike = {"Continuar", "Torres de Hanoi", "Torres de Hanoi. Quenrath."};
@@ -147,8 +208,8 @@ private slots:
                 texts << button->text();
             for (const QString &text : texts) {
                 QVERIFY2(!spanishTexts.contains(text) || alike.contains(text),
-                         qPrintable(QStringLiteral("Form%1 shows \"%2\"")
-                                        .arg(int(entry.form)).arg(text)));
+                         qPrintable(
+                             QStringLiteral("Form%1 shows \"%2\"").arg(int(entry.form)).arg(text)));
                 ++seen;
             }
             program.click(entry.form, entry.form == Form::Form1 ? "Command2" : "Command1(6)");
@@ -165,7 +226,7 @@ private slots:
         const QString first = moves->text();
         program.control<QScrollBar>(Form::Form8, "HScroll1")->setValue(3);
         const QStringList lines = moves->text().split(QStringLiteral("\r\n"));
-        QCOMPARE(lines.size(), 8); // seven moves, each with its line end
+        QCOMPARE(lines.size(), 8);    // seven moves, each with its line end
         QCOMPARE(lines.at(6), first); // the smallest disc from A to C, last as first
         QVERIFY(lines.at(7).isEmpty());
         // Disc 3 from A to C, in the middle, worded as the first move.
@@ -178,11 +239,12 @@ private slots:
         QCOMPARE(overflow == QStringLiteral("Error 6 en tiempo de ejecución:\n\nDesbordamiento."),
                  spanish());
 
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Ondaval"), overflow, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Ondaval"), overflow,
+                        QMessageBox::Ok);
         const QString ok = box.button(QMessageBox::Ok)->text();
-        QVERIFY2(spanish() ? ok == QLatin1String("Aceptar")
-                 : expected() == QLatin1String("en") ? ok == QLatin1String("OK")
-                                                     : ok != QLatin1String("OK"),
+        QVERIFY2(spanish()                               ? ok == QLatin1String("Aceptar")
+                     : expected() == QLatin1String("en") ? ok == QLatin1String("OK")
+                                                         : ok != QLatin1String("OK"),
                  qPrintable(ok));
     }
 
@@ -191,10 +253,12 @@ private slots:
     void qtMenusInTheLanguage()
     {
         const QStringList english = {
-            "&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All",
-            "Copy &Link Location", "Scroll here", "Left edge", "Top", "Right edge", "Bottom",
-            "Page left", "Page up", "Page right", "Page down", "Scroll left", "Scroll up",
-            "Scroll right", "Scroll down"};
+            "&Undo",       "&Redo",       "Cu&t",       "&Copy",
+            "&Paste",      "Delete",      "Select All", "Copy &Link Location",
+            "Scroll here", "Left edge",   "Top",        "Right edge",
+            "Bottom",      "Page left",   "Page up",    "Page right",
+            "Page down",   "Scroll left", "Scroll up",  "Scroll right",
+            "Scroll down"};
         Program program;
         program.open(Form::Form8);
         QStringList texts;
@@ -208,7 +272,8 @@ private slots:
                 program.control<QLineEdit>(Form::Form8, "Text2")->createStandardContextMenu());
             collect(line.get());
             const std::unique_ptr<QMenu> lines(
-                program.control<toolkit::MultiLineTextBox>(Form::Form8, "Text1")->createStandardContextMenu());
+                program.control<toolkit::MultiLineTextBox>(Form::Form8, "Text1")
+                    ->createStandardContextMenu());
             collect(lines.get());
         }
         // A scroll bar makes its menu when asked for one; it is read as it
@@ -231,7 +296,8 @@ private slots:
         }
         QVERIFY2(texts.size() >= 7 + 7 + 7 + 7, qPrintable(texts.join(u'|')));
         for (const QString &text : texts)
-            QVERIFY2(english.contains(text) == (expected() == QLatin1String("en")), qPrintable(text));
+            QVERIFY2(english.contains(text) == (expected() == QLatin1String("en")),
+                     qPrintable(text));
     }
 };
 

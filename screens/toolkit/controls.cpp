@@ -61,8 +61,7 @@ QWidget *create(const ControlRow &row, const char *context, QWidget *screen)
         return button;
     }
     case ControlKind::ScrollBar:
-        return new ScrollBar(row.minimum, row.maximum, row.smallChange, row.largeChange,
-                             screen);
+        return new ScrollBar(row.minimum, row.maximum, row.smallChange, row.largeChange, screen);
     case ControlKind::TextBox: {
         auto *box = new QLineEdit(screen);
         // A text box has no length limit of its own; QLineEdit's default

@@ -24,19 +24,19 @@ enum class ControlKind { Label, Button, ScrollBar, TextBox, MultiLineTextBox, Im
 // in twips, and the few settings the screens give their controls. Rows name
 // their fields and leave out the defaults.
 struct ControlRow {
-    const char *name;      // "Label1", "HScroll1", ...
-    int index = -1;        // index within the control array of that name; -1 outside one
+    const char *name; // "Label1", "HScroll1", ...
+    int index = -1;   // index within the control array of that name; -1 outside one
     ControlKind kind;
-    const char *caption = "";  // in Spanish; shown translated (see Controls)
-    Twips place = {};      // left, top, width, height
-    int tabIndex = -1;     // -1: the control has none (an image)
-    double pointSize = 0;  // 0: the toolkit's default font
+    const char *caption = ""; // in Spanish; shown translated (see Controls)
+    Twips place = {};         // left, top, width, height
+    int tabIndex = -1;        // -1: the control has none (an image)
+    double pointSize = 0;     // 0: the toolkit's default font
     Qt::Alignment alignment = Qt::AlignLeft;
     QIcon (*picture)() = nullptr; // images only: the picture shown
     // The label whose caption a screen reader announces as this control's
     // name ("Label1(0)"); none for the controls that carry their own caption.
     const char *labelledBy = nullptr;
-    int minimum = 0;       // scroll bars only
+    int minimum = 0; // scroll bars only
     int maximum = 0;
     int smallChange = 1;
     int largeChange = 1;

@@ -12,10 +12,10 @@ namespace {
 
 ErrorWording programWording = nullptr;
 
-QString errorMessage(std::exception_ptr error)
+QString errorMessage(const std::exception_ptr &error)
 {
     if (programWording) {
-        const QString worded = programWording(error);
+        QString worded = programWording(error);
         if (!worded.isEmpty())
             return worded;
     }
@@ -33,7 +33,7 @@ QString errorMessage(std::exception_ptr error)
 
 bool reporting = false;
 
-void reportAndEnd(std::exception_ptr error) noexcept
+void reportAndEnd(const std::exception_ptr &error) noexcept
 {
     // An error raised while the box is up (by an event it lets through)
     // ends the program the same way without a second box; so does a failure
@@ -43,6 +43,7 @@ void reportAndEnd(std::exception_ptr error) noexcept
         try {
             QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
                                   errorMessage(error));
+            // NOLINTNEXTLINE(bugprone-empty-catch): the program ends below all the same
         } catch (...) {
         }
         reporting = false;

@@ -5,8 +5,7 @@
 
 namespace toolkit {
 
-MultiLineTextBox::MultiLineTextBox(QWidget *parent)
-    : QPlainTextEdit(parent)
+MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

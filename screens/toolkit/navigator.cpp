@@ -26,8 +26,7 @@ void centreOnDisplay(QWidget &window)
 
 } // namespace
 
-Navigator::Navigator(Factory factory, ScreenId first)
-    : factory_(std::move(factory)), first_(first)
+Navigator::Navigator(Factory factory, ScreenId first) : factory_(std::move(factory)), first_(first)
 {
 }
 

@@ -12,12 +12,15 @@ namespace toolkit {
 
 class Screen;
 
+// What a program numbers its screens with: an enumeration of its own.
+template <typename Type>
+concept ScreenEnumeration = std::is_enum_v<Type>;
+
 // A screen as the program numbers its screens, given by the program's own
 // enumeration of them.
 class ScreenId {
 public:
-    template <typename Enumeration>
-        requires std::is_enum_v<Enumeration>
+    template <ScreenEnumeration Enumeration>
     constexpr ScreenId(Enumeration screen) : number_(static_cast<int>(screen))
     {
     }

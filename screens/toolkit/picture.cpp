@@ -33,8 +33,7 @@ QIcon resourcePicture(const QString &name, LargeForm large)
     return icon;
 }
 
-Picture::Picture(const QIcon &picture, QWidget *parent)
-    : QWidget(parent), picture_(picture)
+Picture::Picture(const QIcon &picture, QWidget *parent) : QWidget(parent), picture_(picture)
 {
 }
 

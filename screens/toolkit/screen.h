@@ -50,9 +50,8 @@ protected:
     template <typename Signal, typename Sender, typename Handler>
     void handle(Sender *sender, Signal signal, Handler handler)
     {
-        connect(sender, signal, this, [handler](auto... arguments) {
-            runHandler([&] { handler(arguments...); });
-        });
+        connect(sender, signal, this,
+                [handler](auto... arguments) { runHandler([&] { handler(arguments...); }); });
     }
 
 private:

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
@@ -197,6 +198,7 @@ ends_within() {
 
 # Waits like ends_within for process $1, a child of this shell, and sets
 # status to its exit status once it has ended; false if it is still running.
+# shellcheck disable=SC2034 # status is read by the script that waited
 wait_for_end() {
     ends_within "$1" "$2" || return 1
     status=0
@@ -216,14 +218,18 @@ session_bus_config() {
 # A command line that runs a command in a process namespace of its own, where
 # everything it starts ends with it and no process outside is seen: root
 # makes one directly, any other user inside a user namespace of their own.
-own_processes=(unshare --pid --fork --mount-proc)
-[ "$(id -u)" -eq 0 ] || own_processes=(unshare --user --map-root-user --pid --fork --mount-proc)
+# The namespace also ends when unshare itself is killed (--kill-child), so
+# nothing of it outlives a test that is stopped.
+# shellcheck disable=SC2034 # read by the scripts that source this file
+own_processes=(unshare)
+[ "$(id -u)" -eq 0 ] || own_processes+=(--user --map-root-user)
+own_processes+=(--pid --fork --kill-child --mount-proc)
 
 # What every test script needs, written once; call it first. It makes a
 # scratch folder, $work; it defines fail, which says why (and what the
 # script's fail_details adds) and exits with 1; and at the end, however the
 # script ends, it kills the program if it still runs ($app_pid), runs the
-# steps given to at_exit, stops the X server and removes $work.
+# functions given to at_exit, stops the X server and removes $work.
 test_script() {
     work=$(mktemp -d)
     app_pid=
@@ -240,7 +246,7 @@ fail() {
 end_of_test_script() {
     local step
     [ -z "$app_pid" ] || kill -9 "$app_pid" 2>/dev/null || true
-    for step in "${exit_steps[@]}"; do eval "$step" 2>/dev/null || true; done
+    for step in "${exit_steps[@]}"; do "$step" 2>/dev/null || true; done
     stop_xvfb
     rm -rf "$work"
 }

@@ -7,6 +7,7 @@
 # Orca and the program, then the keys a blind student presses, each given
 # time to be spoken. What goes wrong is written to $WORK/missing.
 # Environment: WORK, PROGRAM, PLACES (controlplaces).
+# shellcheck disable=SC2153 # WORK is the environment's, not desktop.sh's work
 set -u
 . "$(dirname "$0")/desktop.sh"
 read_places "$PLACES" >>"$WORK/missing" || exit 1
@@ -72,14 +73,14 @@ heard_on() {
         press Tab Tab Tab ;;                  # the move list
     esac
 }
-open=Return
+open=(Return)
 for demo in "${demonstrations[@]}"; do
     IFS='|' read -r _ caption form <<<"$demo"
-    press $open; arrive "$caption"
+    press "${open[@]}"; arrive "$caption"
     read_title
     heard_on "$form"
     close_to_menu
-    open="Tab Return"
+    open=(Tab Return)
 done
 press Tab Return; arrive "Ondaval. Quenrath." "$menu"  # Regresar to the title screen
 # The end, by the title screen's close box: the program must end with 0.

@@ -33,8 +33,6 @@ orca_version=${orca_version:-0}
 
 . "$(dirname "$0")/desktop.sh"
 test_script
-# The session's own processes go with it; these would outlive it.
-at_exit 'pkill -KILL -f "$work"'
 fail_details() {
     echo "--- what Orca said:"
     cat "$work/spoken" 2>/dev/null || true

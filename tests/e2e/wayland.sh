@@ -15,7 +15,11 @@ test_script
 runtime=$work
 weston_pid=
 # XWayland's socket goes with weston; only then may the socket folder go.
-at_exit '[ -z "$weston_pid" ] || { kill "$weston_pid" && wait "$weston_pid"; }; x11_server_stopped'
+stop_weston() {
+    [ -z "$weston_pid" ] || { kill "$weston_pid" && wait "$weston_pid"; }
+    x11_server_stopped
+}
+at_exit stop_weston
 fail_details() {
     echo "program's stderr:"
     cat "$runtime/stderr" 2>/dev/null || true
@@ -51,7 +55,7 @@ title=$(window_of "$caption" 60) || fail "no title screen on XWayland"
 # maximize (0x10), or with all of them (0x1, which names what is withdrawn).
 hints=$(xprop -id "$title" _MOTIF_WM_HINTS | sed -n 's/.*= //p')
 IFS=', ' read -r flags functions _ <<<"$hints"
-[ $((flags & 1)) -eq 1 ] && [ $((functions & 0x1)) -eq 0 ] && [ $((functions & 0x10)) -eq 0 ] ||
+{ [ $((flags & 1)) -eq 1 ] && [ $((functions & 0x1)) -eq 0 ] && [ $((functions & 0x10)) -eq 0 ]; } ||
     fail "the title screen offers maximize (_MOTIF_WM_HINTS $hints)"
 
 # On this seatless compositor only relative pointer moves work; the keyboard

@@ -17,9 +17,11 @@ start_xvfb
 export XDG_RUNTIME_DIR=$work
 HOME=$work openbox >/dev/null 2>&1 &
 wm_pid=$!
-at_exit 'kill "$wm_pid"'
+stop_window_manager() { kill "$wm_pid"; }
+at_exit stop_window_manager
 sleep 0.5
 "$program" &
+# shellcheck disable=SC2034 # the end of the test script kills it if it still runs
 app_pid=$!
 
 # Asks for window $1 to be closed the way a window manager's close box does

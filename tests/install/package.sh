@@ -144,7 +144,7 @@ XDG_STATE_HOME=$home/state XDG_RUNTIME_DIR=$home/runtime \
     "$here/../e2e/walkthrough.sh" "$work/root/usr/bin/ondaval" "$places" "$work/shots" >/dev/null \
     || fail "the packaged program did not go through its screens"
 # Fontconfig's cache is the system library's, not ours; anything else is.
-written=$(cd "$home" && find . -mindepth 1 ! -type d | grep -v '^\./cache/fontconfig/' || true)
+written=$(cd "$home" && find . -mindepth 1 ! -type d | { grep -v '^\./cache/fontconfig/' || true; })
 [ -z "$written" ] || fail "the program left files in its fresh home:"$'\n'"$written"
 echo "packaged program: went through every screen, wrote no file of its own"
 

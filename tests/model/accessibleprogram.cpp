@@ -38,7 +38,8 @@ AtspiAccessible *applicationOf(int pid)
     Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
     const int count = atspi_accessible_get_child_count(desktop.get(), nullptr);
     for (int i = 0; i < count; ++i) {
-        AtspiAccessible *application = atspi_accessible_get_child_at_index(desktop.get(), i, nullptr);
+        AtspiAccessible *application =
+            atspi_accessible_get_child_at_index(desktop.get(), i, nullptr);
         if (!application)
             continue;
         if (int(atspi_accessible_get_process_id(application, nullptr)) == pid)
@@ -98,7 +99,8 @@ ScreenReading AccessibleProgram::read(const std::vector<Place> &places)
             continue;
         // Only the corner: the toolkit's window-relative sizes are not to be
         // trusted, its corners are.
-        AtspiPoint *corner = atspi_component_get_position(component.get(), ATSPI_COORD_TYPE_WINDOW, nullptr);
+        AtspiPoint *corner =
+            atspi_component_get_position(component.get(), ATSPI_COORD_TYPE_WINDOW, nullptr);
         if (!corner)
             continue;
         std::string name;

@@ -20,13 +20,13 @@ struct Place {
 };
 
 struct ScreenReading {
-    bool found = false;     // the program has a window that shows
-    std::string caption;    // the shown window's name
+    bool found = false;  // the program has a window that shows
+    std::string caption; // the shown window's name
     std::map<std::string, std::string> texts;
     std::map<std::string, int> values;
     std::map<std::string, std::string> names; // what a screen reader calls each control
-    std::string focus;      // the control whose state says focused; "" if none
-    int shownWindows = 0;   // windows whose state says showing
+    std::string focus;                        // the control whose state says focused; "" if none
+    int shownWindows = 0;                     // windows whose state says showing
 };
 
 class AccessibleProgram {

@@ -60,7 +60,8 @@ int main(int argc, char *argv[])
             && reading.names.size() == screen->second.size())
             break;
         if (std::chrono::steady_clock::now() > end) {
-            std::fprintf(stderr, "Form%s never read whole as \"%s\": read \"%s\", %zu of %zu controls\n",
+            std::fprintf(stderr,
+                         "Form%s never read whole as \"%s\": read \"%s\", %zu of %zu controls\n",
                          argv[3], caption.c_str(), reading.caption.c_str(), reading.names.size(),
                          screen->second.size());
             return 1;

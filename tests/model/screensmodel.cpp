@@ -14,6 +14,7 @@ const std::vector<ScreenControls> &allScreens()
 {
     static constexpr const char *natural = "Introducir Número Natural:";
     static constexpr const char *discs = "Introducir Número de discos:";
+    // clang-format off
     static const std::vector<ScreenControls> screens = {
         {.form = 1,
          .caption = "Ondaval. Quenrath.",
@@ -84,6 +85,7 @@ const std::vector<ScreenControls> &allScreens()
          .heardAs = {{"Command1(6)", "Regresar"}, {"HScroll1", discs}, {"Text2", discs},
                      {"Text1", "El orden de movimiento de los discos es:"}}},
     };
+    // clang-format on
     return screens;
 }
 
@@ -111,20 +113,30 @@ bool isBox(int form, const std::string &name)
     return false;
 }
 
-bool isButton(const std::string &name) { return name.rfind("Command", 0) == 0; }
+bool isButton(const std::string &name)
+{
+    return name.rfind("Command", 0) == 0;
+}
 
-bool isMultiLine(int form, const std::string &name) { return form == 8 && name == "Text1"; }
+bool isMultiLine(int form, const std::string &name)
+{
+    return form == 8 && name == "Text1";
+}
 
 namespace {
 
-std::string digits(long long value) { return std::to_string(value); }
+std::string digits(long long value)
+{
+    return std::to_string(value);
+}
 
 // Fifteen significant digits, no trailing zeros, the locale's separator.
 std::string rootText(int number, char separator)
 {
     char text[64];
     const auto end = std::to_chars(text, text + sizeof text, std::sqrt(double(number)),
-                                   std::chars_format::general, 15).ptr;
+                                   std::chars_format::general, 15)
+                         .ptr;
     std::string shown(text, end);
     std::replace(shown.begin(), shown.end(), '.', separator);
     return shown;
@@ -134,8 +146,8 @@ std::string moves(int discs, char from, char to, char spare)
 {
     if (discs == 0)
         return {};
-    return moves(discs - 1, from, spare, to) + "Mover disco " + digits(discs) + " desde "
-        + from + " hasta " + to + "\r\n" + moves(discs - 1, spare, to, from);
+    return moves(discs - 1, from, spare, to) + "Mover disco " + digits(discs) + " desde " + from
+        + " hasta " + to + "\r\n" + moves(discs - 1, spare, to, from);
 }
 
 } // namespace
@@ -215,6 +227,8 @@ void Model::moveBar(const std::string &name, int value)
     case 8:
         texts["Text2"] = " " + digits(n);
         texts["Text1"] = moves(n, 'A', 'C', 'B');
+        break;
+    default: // the title screen and the menu have no bars
         break;
     }
 }

@@ -21,11 +21,11 @@ struct BarRange {
 };
 
 struct ScreenControls {
-    int form;                // 1 for Form1, ...
+    int form; // 1 for Form1, ...
     const char *caption = "";
     // Where each button leads: the screen it shows, or 0 for the end.
     std::vector<std::pair<const char *, int>> opens = {};
-    int closeBoxLeadsTo = 0; // as above
+    int closeBoxLeadsTo = 0;                 // as above
     std::vector<const char *> tabOrder = {}; // the controls that take the focus, in tab order
     std::vector<BarRange> bars = {};
     std::vector<const char *> boxes = {};

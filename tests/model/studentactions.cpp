@@ -14,8 +14,8 @@ namespace model {
 
 const char *nameOf(StudentKey key)
 {
-    static const char *const names[] = {"Tab", "Shift+Tab", "Left", "Right", "Up", "Down",
-                                        "PageUp", "PageDown", "Home", "End", "Return", "Space"};
+    static const char *const names[] = {"Tab",    "Shift+Tab", "Left", "Right", "Up",     "Down",
+                                        "PageUp", "PageDown",  "Home", "End",   "Return", "Space"};
     return names[int(key)];
 }
 
@@ -78,7 +78,10 @@ struct ClickButton : RunningAction {
 
 struct CloseBox : RunningAction {
     bool evenOnTitle; // which ends the program: seldom
-    explicit CloseBox(const Model &) : evenOnTitle(*rc::gen::weightedElement<bool>({{1, true}, {5, false}})) {}
+    explicit CloseBox(const Model &)
+        : evenOnTitle(*rc::gen::weightedElement<bool>({{1, true}, {5, false}}))
+    {
+    }
     void checkPreconditions(const Model &model) const override
     {
         RunningAction::checkPreconditions(model);
@@ -116,9 +119,8 @@ struct BarAction : RunningAction {
 struct ClickBar : BarAction {
     BarPart part;
     explicit ClickBar(const Model &model)
-        : BarAction(model)
-        , part(*rc::gen::element(BarPart::LeftArrow, BarPart::RightArrow, BarPart::LeftOfThumb,
-                                 BarPart::RightOfThumb))
+        : BarAction(model), part(*rc::gen::element(BarPart::LeftArrow, BarPart::RightArrow,
+                                                   BarPart::LeftOfThumb, BarPart::RightOfThumb))
     {
     }
     void checkPreconditions(const Model &model) const override
@@ -222,12 +224,26 @@ struct PressKey : RunningAction {
             const int value = model.shown().values.at(focus);
             int target = value;
             switch (key) {
-            case Left: case Up: target = value - 1; break;
-            case Right: case Down: target = value + 1; break;
-            case PageUp: target = value - bar.largeChange; break;
-            case PageDown: target = value + bar.largeChange; break;
-            case Home: target = bar.minimum; break;
-            default: target = bar.maximum; break;
+            case Left:
+            case Up:
+                target = value - 1;
+                break;
+            case Right:
+            case Down:
+                target = value + 1;
+                break;
+            case PageUp:
+                target = value - bar.largeChange;
+                break;
+            case PageDown:
+                target = value + bar.largeChange;
+                break;
+            case Home:
+                target = bar.minimum;
+                break;
+            default:
+                target = bar.maximum;
+                break;
             }
             model.moveBar(focus, target);
         }
@@ -243,10 +259,10 @@ struct EditBox : RunningAction {
     Edit kind;
     std::string typed;
     explicit EditBox(const Model &)
-        : kind(*rc::gen::element(Edit::Type, Edit::Paste, Edit::Delete))
-        , typed(*rc::gen::container<std::string>(
-              *rc::gen::inRange<std::size_t>(1, 6),
-              rc::gen::elementOf(std::string("abcxyz0123456789 ,.-"))))
+        : kind(*rc::gen::element(Edit::Type, Edit::Paste, Edit::Delete)),
+          typed(*rc::gen::container<std::string>(*rc::gen::inRange<std::size_t>(1, 6),
+                                                 rc::gen::elementOf(
+                                                     std::string("abcxyz0123456789 ,.-"))))
     {
     }
     void checkPreconditions(const Model &model) const override
@@ -301,10 +317,10 @@ bool everySequenceMatches(const std::function<std::unique_ptr<ProgramUnderTest>(
         expect(model, *program);
         // Navigation twice as often as anything else, so that every screen
         // is reached often.
-        rc::state::check(model, *program,
-                         rc::state::gen::execOneOfWithArgs<ClickButton, ClickButton, CloseBox,
-                                                           ClickBar, DragThumb, Wheel, PressKey,
-                                                           PressKey, EditBox>());
+        rc::state::check(
+            model, *program,
+            rc::state::gen::execOneOfWithArgs<ClickButton, ClickButton, CloseBox, ClickBar,
+                                              DragThumb, Wheel, PressKey, PressKey, EditBox>());
     });
 }
 

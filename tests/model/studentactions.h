@@ -19,8 +19,20 @@ namespace model {
 
 enum class BarPart { LeftArrow, RightArrow, LeftOfThumb, RightOfThumb };
 
-enum class StudentKey { Tab, Backtab, Left, Right, Up, Down, PageUp, PageDown, Home, End,
-                        Return, Space };
+enum class StudentKey {
+    Tab,
+    Backtab,
+    Left,
+    Right,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    Return,
+    Space
+};
 
 enum class Edit { Type, Paste, Delete };
 

@@ -5,7 +5,6 @@
 
 #include "scrollbarpart.h"
 
-
 #include <rapidcheck.h>
 
 #include <csignal>
@@ -26,11 +25,13 @@ using namespace std::chrono_literals;
 // the X server: the test itself may run on another platform.
 int start(const std::string &path)
 {
-    std::vector<std::string> settings = {"QT_ACCESSIBILITY=1", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+    std::vector<std::string> settings = {"QT_ACCESSIBILITY=1",
+                                         "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
     for (char **setting = environ; *setting; ++setting)
         if (std::string(*setting).rfind("QT_QPA_PLATFORM=", 0) != 0)
             settings.emplace_back(*setting);
     std::vector<char *> environment;
+    environment.reserve(settings.size() + 1);
     for (std::string &setting : settings)
         environment.push_back(setting.data());
     environment.push_back(nullptr);
@@ -48,6 +49,7 @@ int start(const std::string &path)
 bool ran(const std::vector<std::string> &words, const std::string &input = {})
 {
     std::vector<char *> arguments;
+    arguments.reserve(words.size() + 1);
     for (const std::string &word : words)
         arguments.push_back(const_cast<char *>(word.c_str()));
     arguments.push_back(nullptr);
@@ -59,14 +61,16 @@ bool ran(const std::vector<std::string> &words, const std::string &input = {})
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], 0);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
     pid_t pid = -1;
-    const bool started = posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
+    const bool started =
+        posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[0]);
     if (started && !input.empty())
         (void)!write(pipeEnds[1], input.data(), input.size());
     close(pipeEnds[1]);
     int status = 0;
-    return started && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return started && waitpid(pid, &status, 0) == pid && WIFEXITED(status)
+        && WEXITSTATUS(status) == 0;
 }
 
 // One xdotool command; the X server takes its events in order, so the next
@@ -77,7 +81,10 @@ void xdotool(std::vector<std::string> words)
     RC_ASSERT(ran(words));
 }
 
-std::string number(int value) { return std::to_string(value); }
+std::string number(int value)
+{
+    return std::to_string(value);
+}
 
 // The box of several lines reads its line ends as the reader's one character.
 std::string asRead(int form, const std::string &name, std::string text)
@@ -91,8 +98,7 @@ std::string asRead(int form, const std::string &name, std::string text)
 
 } // namespace
 
-XProgram::XProgram(const std::string &path, const ScreenPlaces &where,
-                   std::chrono::seconds wait)
+XProgram::XProgram(const std::string &path, const ScreenPlaces &where, std::chrono::seconds wait)
     : places(where), patience(wait), pid(start(path)), reader(pid)
 {
 }
@@ -129,7 +135,8 @@ std::string XProgram::differences(const Model &model)
         if (running)
             return "the program runs on after its end";
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return "the program ended with status " + number(status) + " (as waitpid gives it), not 0";
+            return "the program ended with status " + number(status)
+                + " (as waitpid gives it), not 0";
         return clients.empty() ? "" : "a window of the ended program is still listed";
     }
     if (!running)
@@ -158,7 +165,8 @@ std::string XProgram::differences(const Model &model)
     // Nobody moves a window here: each comes back where it first stood.
     if (const auto placed = placedAt.find(visible); placed != placedAt.end()) {
         int left = 0, top = 0;
-        if (windows.originOf(shown, left, top) && (left != placed->second.x || top != placed->second.y))
+        if (windows.originOf(shown, left, top)
+            && (left != placed->second.x || top != placed->second.y))
             differs("Form" + number(visible) + " came back at " + number(left) + "," + number(top)
                     + ", was at " + number(placed->second.x) + "," + number(placed->second.y));
     }
@@ -244,7 +252,10 @@ void XProgram::click(const Model &model, const std::string &button)
     xdotool({"mousemove", number(x), number(y), "click", "1"});
 }
 
-void XProgram::closeBox(const Model &) { xdotool({"key", "alt+F4"}); }
+void XProgram::closeBox(const Model &)
+{
+    xdotool({"key", "alt+F4"});
+}
 
 void XProgram::barPart(const Model &model, const std::string &bar, int subControl, int &x, int &y)
 {
@@ -291,8 +302,8 @@ void XProgram::turnWheel(const Model &model, const std::string &bar, bool toward
 
 void XProgram::press(const Model &, StudentKey key)
 {
-    static const char *const keys[] = {"Tab", "shift+Tab", "Left", "Right", "Up", "Down",
-                                       "Prior", "Next", "Home", "End", "Return", "space"};
+    static const char *const keys[] = {"Tab",   "shift+Tab", "Left", "Right", "Up",     "Down",
+                                       "Prior", "Next",      "Home", "End",   "Return", "space"};
     xdotool({"key", keys[int(key)]});
 }
 

@@ -36,12 +36,16 @@ XWindows::XWindows() : connection(xcb_connect(nullptr, nullptr))
     activeAtom = atom("_NET_ACTIVE_WINDOW");
 }
 
-XWindows::~XWindows() { xcb_disconnect(connection); }
+XWindows::~XWindows()
+{
+    xcb_disconnect(connection);
+}
 
 std::uint32_t XWindows::atom(const char *name)
 {
     Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name),
+        nullptr));
     return reply ? reply->atom : std::uint32_t(XCB_ATOM_NONE);
 }
 

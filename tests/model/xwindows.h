@@ -39,7 +39,8 @@ private:
     std::uint32_t root;
     std::uint32_t atom(const char *name);
     std::uint32_t clientList, processId, wmName, utf8, activeAtom;
-    std::vector<std::uint32_t> property(std::uint32_t window, std::uint32_t name, std::uint32_t type);
+    std::vector<std::uint32_t> property(std::uint32_t window, std::uint32_t name,
+                                        std::uint32_t type);
     std::string text(std::uint32_t window, std::uint32_t name, std::uint32_t type);
 };
 
