@@ -102,7 +102,7 @@ classroom() {
     done
     if [ "$how" = clicks ]; then
         sleep 1
-        for n in "${pids[@]}"; do first[$n]=$(visible_window "$n"); done
+        for n in "${pids[@]}"; do first[n]=$(visible_window "$n"); done
         drive_by_clicks
         # Each copy of the program has made every screen and is back on its
         # first: the tour went through.

@@ -36,7 +36,7 @@ QString chooseLanguage(const QString &languageList, const QString &messagesLocal
         splitLocaleName(name, language, modifier);
         if (language == QLatin1String("es"))
             return {};
-        const QString modified = language + u'@' + modifier;
+        QString modified = language + u'@' + modifier;
         if (!modifier.isEmpty() && translated.contains(modified))
             return modified;
         if (translated.contains(language))

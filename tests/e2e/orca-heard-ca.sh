@@ -10,7 +10,7 @@ locale=ca_ES.UTF-8
 # Orca's Catalan words for the roles, by its version as in Spanish: Orca 48
 # says "botó" for a push button, drops the period after "marc", and adds a
 # bar's place in percent.
-if [ "$orca_version" -ge 48 ]; then
+if [ "${orca_version:?}" -ge 48 ]; then
     frame() { echo "$1 marc"; }
     button() { echo "$1 botó."; }
     bar() { echo "$1 barra de desplaçament $2 $3 per cent."; }

@@ -12,7 +12,7 @@ locale=es_ES.UTF-8
 # along it stands, in percent as Orca works it out (the value over the
 # width of the bar's range). Any other version is taken to speak as the
 # newest of these not newer than it. A box is "texto" to both.
-if [ "$orca_version" -ge 48 ]; then
+if [ "${orca_version:?}" -ge 48 ]; then
     frame() { echo "$1 marco"; }
     button() { echo "$1 botón."; }
     bar() { echo "$1 barra de desplazamiento $2 $3 porciento."; }

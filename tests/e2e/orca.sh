@@ -29,7 +29,10 @@ orca_version=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1 || tru
 orca_version=${orca_version:-0}
 # shellcheck source=orca-heard-es.sh
 . "$heard"
-[ -n "${locale:-}" ] && [ "${#expected[@]}" -gt 0 ] || { echo "FAIL: $heard says nothing to hear"; exit 1; }
+if [ -z "${locale:-}" ] || [ "${#expected[@]}" -eq 0 ]; then
+    echo "FAIL: $heard says nothing to hear"
+    exit 1
+fi
 
 . "$(dirname "$0")/desktop.sh"
 test_script
