@@ -38,7 +38,7 @@ endfunction()
 # A Qt Test program that drives the real screens headless.
 function(ondaval_gui_test_program name)
     add_executable(${name} ${name}.cpp programfixture.h)
-    target_link_libraries(${name} PRIVATE screens Qt6::Test)
+    target_link_libraries(${name} PRIVATE program Qt6::Test)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
 endfunction()
 

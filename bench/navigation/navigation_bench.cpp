@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     const long changes = argc > 1 ? std::max(40L, std::atol(argv[1])) : 1000000L;
     Application application(argc, argv);
     StackWatch stack;
-    application.installEventFilter(&stack);
+    qApp->installEventFilter(&stack);
 
     toolkit::Navigator navigator(makeScreen, firstScreen);
     navigator.start();

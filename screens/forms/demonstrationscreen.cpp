@@ -16,7 +16,7 @@ using namespace toolkit;
 
 DemonstrationScreen::DemonstrationScreen(Navigator &navigator, const QString &caption,
                                          const char *context, const std::vector<ControlRow> &table)
-    : Screen(navigator, caption, context, table, clientSize())
+    : Screen(navigator, caption, context, table, screenLook())
 {
     handle(controls().buttonArray(QStringLiteral("Command1")), &QButtonGroup::idClicked,
            [this](int) { this->navigator().show(Form::Form2); });

@@ -40,7 +40,7 @@ constexpr Qt::WindowFlags titleWindowFlags = Qt::Window | Qt::CustomizeWindowHin
 } // namespace
 
 Form1::Form1(Navigator &navigator, const QString &caption)
-    : Screen(navigator, caption, staticMetaObject.className(), controlTable, clientSize(),
+    : Screen(navigator, caption, staticMetaObject.className(), controlTable, screenLook(),
              titleWindowFlags)
 {
     handle(controls().get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked,

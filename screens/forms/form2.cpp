@@ -44,7 +44,7 @@ const std::vector<ControlRow> controlTable = {
 } // namespace
 
 Form2::Form2(Navigator &navigator, const QString &caption, std::map<int, Form> opens)
-    : Screen(navigator, caption, staticMetaObject.className(), controlTable, clientSize()),
+    : Screen(navigator, caption, staticMetaObject.className(), controlTable, screenLook()),
       opens_(std::move(opens))
 {
     handle(controls().buttonArray(QStringLiteral("Command1")), &QButtonGroup::idClicked,

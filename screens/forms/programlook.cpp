@@ -9,13 +9,14 @@ using toolkit::LargeForm;
 
 QIcon programIcon()
 {
-    static const QIcon icon = toolkit::resourcePicture(QStringLiteral("icon"), LargeForm::Always);
+    static const QIcon icon =
+        toolkit::pngPicture(QStringLiteral(":/pictures/icon.png"), LargeForm::Always);
     return icon;
 }
 
 QIcon emblem()
 {
     static const QIcon icon =
-        toolkit::resourcePicture(QStringLiteral("emblem"), LargeForm::OnDenseScreens);
+        toolkit::pngPicture(QStringLiteral(":/pictures/emblem.png"), LargeForm::OnDenseScreens);
     return icon;
 }

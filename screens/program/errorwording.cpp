@@ -6,6 +6,7 @@
 #include "overflowstop.h"
 
 #include <QCoreApplication>
+
 #include <utility>
 
 QString wordProgramError(std::exception_ptr error)
@@ -18,7 +19,12 @@ QString wordProgramError(std::exception_ptr error)
         return QCoreApplication::translate("ErrorWording",
                                            "Error %1 en tiempo de ejecución:\n\nDesbordamiento.")
             .arg(stop.number());
+    } catch (const std::exception &other) {
+        //: The message box of an error in the program; %1 is what the
+        //: error says of itself.
+        return QCoreApplication::translate("ErrorReport", "Error en tiempo de ejecución:\n\n%1")
+            .arg(QString::fromUtf8(other.what()));
     } catch (...) {
-        return {};
+        return QCoreApplication::translate("ErrorReport", "Error en tiempo de ejecución.");
     }
 }

@@ -7,7 +7,8 @@
 
 #include <exception>
 
-// The report of the program's own error, the overflow stop of a computation:
-// "Error 6 en tiempo de ejecución:" and "Desbordamiento."; an empty text for
-// any other error, which the toolkit words itself.
+// The message box's text for an error that escaped a handler, in the user's
+// language: for the overflow stop of a computation "Error 6 en tiempo de
+// ejecución:" and "Desbordamiento.", for any other what the error says of
+// itself.
 QString wordProgramError(std::exception_ptr error);

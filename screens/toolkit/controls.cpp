@@ -31,11 +31,11 @@ QString controlName(const ControlRow &row)
     return name;
 }
 
-void applyFont(QWidget *control, double pointSize)
+void applyFont(QWidget *control, const char *face, double pointSize)
 {
     if (pointSize <= 0)
         return;
-    QFont font(QString::fromLatin1(fontFace));
+    QFont font(QString::fromLatin1(face));
     // The int constructor would turn 13.5 into 13.
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
@@ -79,7 +79,8 @@ QWidget *create(const ControlRow &row, const char *context, QWidget *screen)
 
 } // namespace
 
-Controls::Controls(QWidget *screen, const char *context, const std::vector<ControlRow> &table)
+Controls::Controls(QWidget *screen, const char *context, const std::vector<ControlRow> &table,
+                   const char *fontFace)
 {
     std::vector<const ControlRow *> byTabIndex;
     for (const ControlRow &row : table) {
@@ -91,7 +92,7 @@ Controls::Controls(QWidget *screen, const char *context, const std::vector<Contr
             qFatal("two controls are named %s", qPrintable(name));
         control->setObjectName(name);
         control->setGeometry(pixels(row.place));
-        applyFont(control, row.pointSize);
+        applyFont(control, fontFace, row.pointSize);
         widgets_.insert(name, control);
 
         if (row.kind == ControlKind::Button && row.index >= 0) {

@@ -42,25 +42,17 @@ struct ControlRow {
     int largeChange = 1;
 };
 
-// The face of every font a screen's table gives a control; a control without
-// a font of its own (a text box, a bar, the menu's buttons) keeps the
-// toolkit's default, as the screens were designed. The screens were laid out
-// in "MS Sans Serif", which Linux does not have: the face Qt falls back to
-// (DejaVu Sans) is too wide for the captions' boxes, and Liberation Sans keeps
-// their widths. The fonts name it directly: asked for a face it lacks, Qt
-// first has fontconfig sort every installed font as a fallback (a millisecond
-// of the start) before it tries a substitute.
-inline constexpr char fontFace[] = "Liberation Sans";
-
 // The controls of one screen, created from its table and kept by name. Button
 // arrays become button groups whose ids are the indexes. Each caption is
 // shown in the user's language: it is looked up in the translations under
 // the context given, the screen's class name, where the table marks it with
 // QT_TRANSLATE_NOOP for lupdate; a caption without a translation shows as
-// written.
+// written. A row's font is in the face given; a control without a font of
+// its own keeps Qt's default.
 class Controls {
 public:
-    Controls(QWidget *screen, const char *context, const std::vector<ControlRow> &table);
+    Controls(QWidget *screen, const char *context, const std::vector<ControlRow> &table,
+             const char *fontFace = "");
 
     // The control of that name, or null if the screen has none.
     QWidget *widget(const QString &name) const;

@@ -12,22 +12,18 @@ namespace {
 
 ErrorWording programWording = nullptr;
 
+// Without the program's wording (a program that gives none), what the error
+// says of itself.
 QString errorMessage(const std::exception_ptr &error)
 {
-    if (programWording) {
-        QString worded = programWording(error);
-        if (!worded.isEmpty())
-            return worded;
-    }
+    if (programWording)
+        return programWording(error);
     try {
         std::rethrow_exception(error);
     } catch (const std::exception &other) {
-        //: The message box of an error in the program; %1 is what the
-        //: error says of itself.
-        return QCoreApplication::translate("ErrorReport", "Error en tiempo de ejecución:\n\n%1")
-            .arg(QString::fromUtf8(other.what()));
+        return QString::fromUtf8(other.what());
     } catch (...) {
-        return QCoreApplication::translate("ErrorReport", "Error en tiempo de ejecución.");
+        return {};
     }
 }
 

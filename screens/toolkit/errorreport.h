@@ -17,9 +17,7 @@ namespace toolkit {
 // handler ran to its end.
 bool runHandler(const std::function<void()> &handler);
 
-// How the program words errors of its own kinds: the message for an error
-// it knows, or an empty text for one it does not, which the report then
-// words as any other error.
+// How the program words an error for the student: the message box's text.
 using ErrorWording = QString (*)(std::exception_ptr error);
 void wordErrorsWith(ErrorWording wording);
 

@@ -24,12 +24,15 @@ QPixmap png(const QString &path)
 
 } // namespace
 
-QIcon resourcePicture(const QString &name, LargeForm large)
+QIcon pngPicture(const QString &path, LargeForm large)
 {
     QIcon icon;
-    icon.addPixmap(png(QStringLiteral(":/pictures/%1.png").arg(name)));
-    if (large == LargeForm::Always || qGuiApp->devicePixelRatio() > 1.0)
-        icon.addPixmap(png(QStringLiteral(":/pictures/%1@2x.png").arg(name)));
+    icon.addPixmap(png(path));
+    if (large == LargeForm::Always || qGuiApp->devicePixelRatio() > 1.0) {
+        QString largePath = path;
+        largePath.insert(largePath.lastIndexOf(u'.'), QLatin1String("@2x"));
+        icon.addPixmap(png(largePath));
+    }
     return icon;
 }
 

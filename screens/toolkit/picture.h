@@ -26,8 +26,8 @@ private:
 // How often a picture's large form (name@2x.png, for dense screens) is read.
 enum class LargeForm { Always, OnDenseScreens };
 
-// The picture ":/pictures/NAME.png" of the program's resources, with its large
-// form where asked.
-QIcon resourcePicture(const QString &name, LargeForm large);
+// The PNG picture at PATH ("….png"), with its large form ("…@2x.png") where
+// asked.
+QIcon pngPicture(const QString &path, LargeForm large);
 
 } // namespace toolkit

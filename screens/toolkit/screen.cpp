@@ -33,13 +33,13 @@ void releasePixels(QWidget &window)
 } // namespace
 
 Screen::Screen(Navigator &navigator, const QString &caption, const char *context,
-               const std::vector<ControlRow> &table, QSize clientArea, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), navigator_(navigator), controls_(this, context, table)
+               const std::vector<ControlRow> &table, const ScreenLook &look, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), navigator_(navigator), controls_(this, context, table, look.fontFace)
 {
     // The icon is the application's, which every window shows unless it has
     // one of its own.
     setWindowTitle(caption);
-    resize(clientArea);
+    resize(look.clientArea);
     imageRelease_.setSingleShot(true);
     imageRelease_.setInterval(imageKeptAfterHideMs);
     connect(&imageRelease_, &QTimer::timeout, this, [this] {

@@ -16,6 +16,13 @@ namespace toolkit {
 
 class Navigator;
 
+// What the program gives each of its screens of its look: the size of the
+// client area and the face of the fonts that the screen's table gives.
+struct ScreenLook {
+    QSize clientArea;
+    const char *fontFace;
+};
+
 // A top-level screen: a window of the fixed client size whose controls come
 // from a table. Load runs once, when the navigator creates the screen before
 // its first show; Unload runs when the user closes the window, and the window
@@ -30,7 +37,7 @@ public:
     // The captions of the table are translated in the context given, the
     // class name of the screen (see Controls).
     Screen(Navigator &navigator, const QString &caption, const char *context,
-           const std::vector<ControlRow> &table, QSize clientArea,
+           const std::vector<ControlRow> &table, const ScreenLook &look,
            Qt::WindowFlags flags = Qt::Window);
 
     virtual void load() {}

@@ -11,6 +11,11 @@
         <source>se ha perdido la conexión con la pantalla</source>
         <translation>s&apos;ha perdut la connexió amb la pantalla</translation>
     </message>
+    <message>
+        <source>no se puede cargar el complemento de plataforma de Qt: %1</source>
+        <extracomment>Qt&apos;s platform plugin could not be found or loaded; %1 is Qt&apos;s own reason, in English.</extracomment>
+        <translation>no es pot carregar el connector de plataforma de Qt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
