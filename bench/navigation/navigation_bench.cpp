@@ -45,9 +45,11 @@ public:
     }
 };
 
-void click(const toolkit::Navigator &navigator, Form form, const char *name)
+// The button of screen `form` that opens screen `opened`.
+void click(const toolkit::Navigator &navigator, Form form, Form opened)
 {
-    navigator.screen(form)->controls().get<QAbstractButton>(QString::fromLatin1(name))->click();
+    const toolkit::Controls &controls = navigator.screen(form)->controls();
+    controls.get<QAbstractButton>(controls.buttonOpening(opened))->click();
 }
 
 // Four changes: title -> menu -> demonstration -> menu -> title.
@@ -55,15 +57,13 @@ void programRound(const toolkit::Navigator &navigator, int n)
 {
     static const std::vector<Form> shown = demonstrations();
     const Form demonstration = shown[std::size_t(n) % shown.size()];
-    click(navigator, Form::Form1, "Command2");
-    const QByteArray open =
-        "Command1(" + QByteArray::number(entryOf(demonstration).menuButton) + ")";
-    click(navigator, Form::Form2, open.constData());
+    click(navigator, Form::Form1, Form::Form2);
+    click(navigator, Form::Form2, demonstration);
     if (n % 2)
         navigator.screen(demonstration)->close();
     else
-        click(navigator, demonstration, "Command1(6)");
-    click(navigator, Form::Form2, "Command1(6)");
+        click(navigator, demonstration, Form::Form2);
+    click(navigator, Form::Form2, Form::Form1);
     QCoreApplication::processEvents();
 }
 

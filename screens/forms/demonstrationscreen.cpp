@@ -3,7 +3,6 @@
 
 #include "demonstrationscreen.h"
 
-#include "form.h"
 #include "navigator.h"
 #include "numbertext.h"
 #include "programlook.h"
@@ -19,7 +18,7 @@ DemonstrationScreen::DemonstrationScreen(Navigator &navigator, const QString &ca
     : Screen(navigator, caption, context, table, screenLook())
 {
     handle(controls().buttonArray(QStringLiteral("Command1")), &QButtonGroup::idClicked,
-           [this](int) { this->navigator().show(Form::Form2); });
+           [this](int) { unload(); });
     for (ScrollBar *bar : findChildren<ScrollBar *>(QString(), Qt::FindDirectChildrenOnly))
         handle(bar, &ScrollBar::valueChanged, [this](int) { change(); });
 }
@@ -31,10 +30,11 @@ void DemonstrationScreen::load()
         box->setText(QString::fromStdString(one));
 }
 
-// Regresar and the close box lead back to the menu.
+// Regresar, whatever its index, and the close box lead back to the menu,
+// which Regresar's row names.
 void DemonstrationScreen::unload()
 {
-    navigator().show(Form::Form2);
+    navigator().show(controls().opens(QStringLiteral("Command1(6)")));
 }
 
 calc::Int16 DemonstrationScreen::scrollValue(const QString &name) const

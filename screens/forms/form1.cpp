@@ -22,7 +22,8 @@ const std::vector<ControlRow> controlTable = {
      .place = {600, 6120, 3495, 975}, .tabIndex = 0, .pointSize = 12},
     {.name = "Command2", .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("Form1", "Continuar"),
-     .place = {6240, 6120, 3495, 975}, .tabIndex = 1, .pointSize = 12},
+     .place = {6240, 6120, 3495, 975}, .tabIndex = 1, .pointSize = 12,
+     .opens = Form::Form2},
     {.name = "Label2", .kind = ControlKind::Label, .caption = "\"Ondaval\"",
      .place = {3360, 4560, 3735, 615}, .tabIndex = 2, .pointSize = 24, .alignment = Qt::AlignHCenter},
     {.name = "Label1", .kind = ControlKind::Label, .caption = "Brelandia Dpto. de Tesmira Área de Física",
@@ -46,7 +47,7 @@ Form1::Form1(Navigator &navigator, const QString &caption)
     handle(controls().get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked,
            [this](bool) { this->navigator().endProgram(); });
     handle(controls().get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked,
-           [this](bool) { this->navigator().show(Form::Form2); });
+           [this](bool) { this->navigator().show(controls().opens(QStringLiteral("Command2"))); });
 }
 
 void Form1::unload()

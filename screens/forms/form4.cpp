@@ -3,6 +3,8 @@
 
 #include "form4.h"
 
+#include "form.h"
+
 #include "computations.h"
 #include "numbertext.h"
 
@@ -25,7 +27,8 @@ const std::vector<ControlRow> controlTable = {
      .place = {1560, 2280, 3495, 495}, .tabIndex = 3, .pointSize = 13.5},
     {.name = "Command1", .index = 6, .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("Form4", "Regresar"),
-     .place = {3960, 6000, 3135, 855}, .tabIndex = 4, .pointSize = 13.5},
+     .place = {3960, 6000, 3135, 855}, .tabIndex = 4, .pointSize = 13.5,
+     .opens = Form::Form2},
     {.name = "Text2", .kind = ControlKind::TextBox,
      .place = {8040, 1200, 975, 375}, .tabIndex = 5, .labelledBy = "Label1(0)"},
 };

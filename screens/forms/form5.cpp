@@ -3,6 +3,8 @@
 
 #include "form5.h"
 
+#include "form.h"
+
 #include "computations.h"
 #include "numbertext.h"
 
@@ -15,7 +17,8 @@ namespace {
 const std::vector<ControlRow> controlTable = {
     {.name = "Command1", .index = 6, .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("Form5", "Regresar"),
-     .place = {3960, 6000, 3135, 855}, .tabIndex = 0, .pointSize = 13.5},
+     .place = {3960, 6000, 3135, 855}, .tabIndex = 0, .pointSize = 13.5,
+     .opens = Form::Form2},
     {.name = "Text1", .kind = ControlKind::TextBox,
      .place = {5640, 2880, 3375, 615}, .tabIndex = 1, .labelledBy = "Label1(1)"},
     {.name = "HScroll1", .kind = ControlKind::ScrollBar,

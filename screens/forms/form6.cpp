@@ -3,6 +3,8 @@
 
 #include "form6.h"
 
+#include "form.h"
+
 #include "computations.h"
 #include "numbertext.h"
 
@@ -16,7 +18,8 @@ namespace {
 const std::vector<ControlRow> controlTable = {
     {.name = "Command1", .index = 6, .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("Form6", "Regresar"),
-     .place = {3960, 6000, 3135, 855}, .tabIndex = 0, .pointSize = 13.5},
+     .place = {3960, 6000, 3135, 855}, .tabIndex = 0, .pointSize = 13.5,
+     .opens = Form::Form2},
     {.name = "Text1", .kind = ControlKind::TextBox,
      .place = {6000, 2280, 3375, 615}, .tabIndex = 1, .labelledBy = "Label1(1)"},
     {.name = "HScroll1", .kind = ControlKind::ScrollBar,

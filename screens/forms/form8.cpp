@@ -3,6 +3,8 @@
 
 #include "form8.h"
 
+#include "form.h"
+
 #include "hanoi.h"
 #include "multilinetextbox.h"
 #include "numbertext.h"
@@ -28,7 +30,8 @@ const std::vector<ControlRow> controlTable = {
      .place = {2400, 3480, 5415, 375}, .tabIndex = 5, .labelledBy = "Label1(1)"},
     {.name = "Command1", .index = 6, .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("Form8", "Regresar"),
-     .place = {3720, 5880, 3135, 855}, .tabIndex = 0, .pointSize = 13.5},
+     .place = {3720, 5880, 3135, 855}, .tabIndex = 0, .pointSize = 13.5,
+     .opens = Form::Form2},
 };
 // clang-format on
 

@@ -11,14 +11,13 @@
 #include <vector>
 
 // The program's screens, listed once: each one's name, its window caption,
-// the menu button that opens it, and how it is made. The navigator makes the
-// screens from here, the menu learns from here which screen each button
-// opens, and the tests, the benchmarks and (through controlplaces) the
-// end-to-end scripts take the screens from here.
+// and how it is made. The navigator makes the screens from here, and the
+// tests, the benchmarks and (through controlplaces) the end-to-end scripts
+// take the screens from here; which screen each button opens is in the
+// screens' own tables.
 struct ScreenEntry {
     Form form;
     const char *caption; // in Spanish; the screen shows it translated
-    int menuButton;      // the index in the menu's Command1 array; -1: no button opens it
     std::unique_ptr<toolkit::Screen> (*make)(toolkit::Navigator &, const ScreenEntry &);
 };
 
@@ -28,7 +27,8 @@ const ScreenEntry &entryOf(Form form);
 // The screen shown at start.
 inline constexpr Form firstScreen = Form::Form1;
 
-// The screens the menu opens, in the order of their buttons' indexes.
+// The demonstrations: the screens the menu opens, in the order of their
+// buttons' indexes, but the first screen, to which the menu goes back.
 std::vector<Form> demonstrations();
 
 // The screen, made for the navigator to show.

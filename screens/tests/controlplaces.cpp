@@ -11,12 +11,16 @@
 // of their buttons, each with its button and caption in the user's language:
 //   Command1(0)|Suma Recursiva. Quenrath|Form3
 //
+// With "screens", it prints the names of all the screens on one line:
+//   Form1 Form2 Form3 Form4 Form5 Form6 Form7 Form8
+//
 // With "title", it prints the title screen whole instead, for the bare
 // program that the start-up benchmark measures the program against: its
 // window, then each control's kind, place, point size, alignment and caption:
 //   window 692 499 Ondaval. Quenrath.
 //   button 40 408 233 65 12 0 Salir
 #include "application.h"
+#include "form2.h"
 #include "screenlist.h"
 #include "screen.h"
 
@@ -62,11 +66,17 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (argc > 1 && QByteArrayView(argv[1]) == "demonstrations") {
-        for (Form form : demonstrations()) {
-            const ScreenEntry &entry = entryOf(form);
-            out << "Command1(" << entry.menuButton << ")|"
-                << makeScreen(form, navigator)->windowTitle() << "|Form" << int(form) << '\n';
-        }
+        for (const MenuButton &button : menuButtons())
+            if (button.opens != firstScreen)
+                out << button.name << '|' << makeScreen(button.opens, navigator)->windowTitle()
+                    << '|' << formName(button.opens) << '\n';
+        return 0;
+    }
+    if (argc > 1 && QByteArrayView(argv[1]) == "screens") {
+        QStringList names;
+        for (const ScreenEntry &entry : screenList())
+            names << formName(entry.form);
+        out << names.join(u' ') << '\n';
         return 0;
     }
     for (const ScreenEntry &entry : screenList()) {
@@ -74,8 +84,8 @@ int main(int argc, char *argv[])
         for (const QWidget *control :
              screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             const QRect place = control->geometry();
-            out << "Form" << int(entry.form) << ' ' << control->objectName() << ' ' << place.x()
-                << ' ' << place.y() << ' ' << place.width() << ' ' << place.height() << '\n';
+            out << formName(entry.form) << ' ' << control->objectName() << ' ' << place.x() << ' '
+                << place.y() << ' ' << place.width() << ' ' << place.height() << '\n';
         }
     }
     return 0;

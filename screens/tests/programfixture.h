@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "form2.h"
 #include "screenlist.h"
 #include "navigator.h"
 #include "screen.h"
@@ -132,7 +133,10 @@ struct Program {
     // The menu's button that opens a demonstration: "Command1(0)", ...
     static QByteArray menuButton(Form demonstration)
     {
-        return "Command1(" + QByteArray::number(entryOf(demonstration).menuButton) + ")";
+        for (const MenuButton &button : menuButtons())
+            if (button.opens == demonstration)
+                return button.name.toLatin1();
+        qFatal("no button of the menu opens %s", qPrintable(formName(demonstration)));
     }
 
 private:

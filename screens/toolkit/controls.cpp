@@ -21,14 +21,9 @@ namespace toolkit {
 
 namespace {
 
-// The object name that tests and screen readers find a control by: the name,
-// with its index in brackets for a member of a control array ("Label1(0)").
 QString controlName(const ControlRow &row)
 {
-    QString name = QString::fromLatin1(row.name);
-    if (row.index >= 0)
-        name += QStringLiteral("(%1)").arg(row.index);
-    return name;
+    return toolkit::controlName(row.name, row.index);
 }
 
 void applyFont(QWidget *control, const char *face, double pointSize)
@@ -74,10 +69,18 @@ QWidget *create(const ControlRow &row, const char *context, QWidget *screen)
     case ControlKind::Image:
         return new Picture(row.picture ? row.picture() : QIcon(), screen);
     }
-    return nullptr;
+    qFatal("the control %s is of no kind the toolkit makes", qPrintable(controlName(row)));
 }
 
 } // namespace
+
+QString controlName(const char *name, int index)
+{
+    QString named = QString::fromLatin1(name);
+    if (index >= 0)
+        named += QStringLiteral("(%1)").arg(index);
+    return named;
+}
 
 Controls::Controls(QWidget *screen, const char *context, const std::vector<ControlRow> &table,
                    const char *fontFace)
@@ -104,17 +107,35 @@ Controls::Controls(QWidget *screen, const char *context, const std::vector<Contr
             }
             group->addButton(static_cast<QPushButton *>(control), row.index);
         }
+        if (row.opens) {
+            if (row.kind != ControlKind::Button)
+                qFatal("the control %s opens a screen but is no button", qPrintable(name));
+            opens_.emplace(name, *row.opens);
+        }
+        // A control given a tab index that takes no focus would drop out of
+        // the tab order without a word: a mistake in the table or in the
+        // toolkit, stopped here. A label takes no focus by nature: the tab
+        // index that the screens' designs give every label only orders it
+        // among the other controls.
+        if (row.tabIndex >= 0 && row.kind != ControlKind::Label
+            && !(control->focusPolicy() & Qt::TabFocus))
+            qFatal("the control %s has a tab index but takes no focus", qPrintable(name));
         if (row.tabIndex >= 0)
             byTabIndex.push_back(&row);
     }
 
-    std::sort(byTabIndex.begin(), byTabIndex.end(),
-              [](const ControlRow *a, const ControlRow *b) { return a->tabIndex < b->tabIndex; });
-    for (const ControlRow *row : byTabIndex) {
-        QWidget *control = widgets_.value(controlName(*row));
-        if (control->focusPolicy() & Qt::TabFocus)
-            tabOrder_.push_back(control);
-    }
+    std::stable_sort(byTabIndex.begin(), byTabIndex.end(),
+                     [](const ControlRow *a, const ControlRow *b) {
+                         return a->tabIndex < b->tabIndex;
+                     });
+    for (std::size_t i = 1; i < byTabIndex.size(); ++i)
+        if (byTabIndex[i - 1]->tabIndex == byTabIndex[i]->tabIndex)
+            qFatal("the controls %s and %s have the same tab index %d",
+                   qPrintable(controlName(*byTabIndex[i - 1])),
+                   qPrintable(controlName(*byTabIndex[i])), byTabIndex[i]->tabIndex);
+    for (const ControlRow *row : byTabIndex)
+        if (row->kind != ControlKind::Label)
+            tabOrder_.push_back(widgets_.value(controlName(*row)));
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 
@@ -128,7 +149,10 @@ Controls::Controls(QWidget *screen, const char *context, const std::vector<Contr
 
 QWidget *Controls::widget(const QString &name) const
 {
-    return widgets_.value(name);
+    QWidget *control = widgets_.value(name);
+    if (!control)
+        qFatal("no control is named %s", qPrintable(name));
+    return control;
 }
 
 QButtonGroup *Controls::buttonArray(const QString &name) const
@@ -139,13 +163,26 @@ QButtonGroup *Controls::buttonArray(const QString &name) const
     return array;
 }
 
+ScreenId Controls::opens(const QString &name) const
+{
+    const auto opened = opens_.find(name);
+    if (opened == opens_.end())
+        qFatal("the control %s opens no screen", qPrintable(widget(name)->objectName()));
+    return opened->second;
+}
+
+QString Controls::buttonOpening(ScreenId screen) const
+{
+    for (const auto &[name, opened] : opens_)
+        if (opened == screen)
+            return name;
+    return {};
+}
+
 void Controls::missing(const QString &name, const char *type) const
 {
-    const QWidget *found = widget(name);
-    if (found)
-        qFatal("the control %s is a %s, not a %s", qPrintable(name),
-               found->metaObject()->className(), type);
-    qFatal("no control is named %s", qPrintable(name));
+    qFatal("the control %s is a %s, not a %s", qPrintable(name),
+           widget(name)->metaObject()->className(), type);
 }
 
 } // namespace toolkit

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "screenid.h"
 #include "twips.h"
 
 #include <QHash>
@@ -10,6 +11,8 @@
 #include <QString>
 #include <Qt>
 
+#include <map>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -29,18 +32,25 @@ struct ControlRow {
     ControlKind kind;
     const char *caption = ""; // in Spanish; shown translated (see Controls)
     Twips place = {};         // left, top, width, height
-    int tabIndex = -1;        // -1: the control has none (an image)
+    int tabIndex = -1;        // -1: none (an image); a label's only orders it among the others
     double pointSize = 0;     // 0: the toolkit's default font
     Qt::Alignment alignment = Qt::AlignLeft;
     QIcon (*picture)() = nullptr; // images only: the picture shown
     // The label whose caption a screen reader announces as this control's
     // name ("Label1(0)"); none for the controls that carry their own caption.
     const char *labelledBy = nullptr;
+    // Buttons only: the screen that the button's Click opens, where it opens
+    // one; the screen's handler reads it here.
+    std::optional<ScreenId> opens = std::nullopt;
     int minimum = 0; // scroll bars only
     int maximum = 0;
     int smallChange = 1;
     int largeChange = 1;
 };
+
+// The name that tests and screen readers find a control by: the name, with
+// its index in brackets for a member of a control array ("Label1(0)").
+QString controlName(const char *name, int index = -1);
 
 // The controls of one screen, created from its table and kept by name. Button
 // arrays become button groups whose ids are the indexes. Each caption is
@@ -54,12 +64,15 @@ public:
     Controls(QWidget *screen, const char *context, const std::vector<ControlRow> &table,
              const char *fontFace = "");
 
-    // The control of that name, or null if the screen has none.
+    bool has(const QString &name) const { return widgets_.contains(name); }
+
+    // The control of that name. The screens ask only for controls their own
+    // tables make, so a name the table does not give is a mistake in the
+    // program, stopped here with the name rather than left to crash later.
     QWidget *widget(const QString &name) const;
 
-    // The control of that name and type. The screens ask only for controls
-    // their own tables make, so a wrong name or type is a mistake in the
-    // program, stopped here with the name rather than left to crash later.
+    // The control of that name and type; a wrong type stops the program
+    // like a wrong name.
     template <typename Widget>
     Widget *get(const QString &name) const
     {
@@ -73,6 +86,13 @@ public:
     // give to an array stops the program with the name.
     QButtonGroup *buttonArray(const QString &name) const;
 
+    // The screen that the button's Click opens; a button whose row opens
+    // none stops the program like a wrong name.
+    ScreenId opens(const QString &name) const;
+    // The name of the button that opens `screen`, or an empty name if none
+    // does.
+    QString buttonOpening(ScreenId screen) const;
+
     // The focusable controls in tab order; the first takes the focus when the
     // screen first shows.
     const std::vector<QWidget *> &tabOrder() const { return tabOrder_; }
@@ -82,6 +102,7 @@ private:
 
     QHash<QString, QWidget *> widgets_;
     QHash<QString, QButtonGroup *> buttonArrays_;
+    std::map<QString, ScreenId> opens_;
     std::vector<QWidget *> tabOrder_;
 };
 

@@ -3,39 +3,15 @@
 
 #pragma once
 
+#include "screenid.h"
+
 #include <functional>
 #include <map>
 #include <memory>
-#include <type_traits>
 
 namespace toolkit {
 
 class Screen;
-
-// What a program numbers its screens with: an enumeration of its own.
-template <typename Type>
-concept ScreenEnumeration = std::is_enum_v<Type>;
-
-// A screen as the program numbers its screens, given by the program's own
-// enumeration of them.
-class ScreenId {
-public:
-    template <ScreenEnumeration Enumeration>
-    constexpr ScreenId(Enumeration screen) : number_(static_cast<int>(screen))
-    {
-    }
-
-    template <typename Enumeration>
-    constexpr Enumeration as() const
-    {
-        return static_cast<Enumeration>(number_);
-    }
-
-    constexpr auto operator<=>(const ScreenId &) const = default;
-
-private:
-    int number_;
-};
 
 // Moves between the screens, one visible at a time, on the application's one
 // event loop. A change of screen hides the screen being left and shows the
