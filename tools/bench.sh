@@ -37,9 +37,8 @@ offscreen() { QT_QPA_PLATFORM=offscreen "$@"; }
 export ONDAVAL_TITLE_LAYOUT=$XDG_RUNTIME_DIR/title-layout
 QT_QPA_PLATFORM=offscreen "$build/screens/tests/controlplaces" title >"$ONDAVAL_TITLE_LAYOUT" 2>/dev/null
 # One bare window for each of the program's screens.
-ONDAVAL_BARE_WINDOWS=$(QT_QPA_PLATFORM=offscreen "$build/screens/tests/controlplaces" 2>/dev/null |
-                       cut -d' ' -f1 | sort -u | wc -l)
-export ONDAVAL_BARE_WINDOWS
+read -ra screens < <(QT_QPA_PLATFORM=offscreen "$build/screens/tests/controlplaces" screens 2>/dev/null)
+export ONDAVAL_BARE_WINDOWS=${#screens[@]}
 
 # Each platform: start-up against the same title screen built with plain
 # widgets, memory after every screen against eight windows with a line of

@@ -34,7 +34,8 @@ rest_seconds=5
 . "$(dirname "$0")/../../tests/e2e/desktop.sh"
 test_script
 read_places "$places"
-screens=$(printf '%s\n' "${!control_places[@]}" | cut -d' ' -f1 | sort -u | wc -l)
+read -ra screen_names < <(QT_QPA_PLATFORM=offscreen "$places" screens 2>/dev/null)
+screens=${#screen_names[@]}
 pids=()
 kill_copies() { [ ${#pids[@]} -eq 0 ] || kill -9 "${pids[@]}"; }
 at_exit kill_copies

@@ -21,6 +21,7 @@
 // ONDAVAL_PROBE=classroom  the same tour; print
 //                        "ready" and go on running, as a student's copy does,
 //                        for its memory to be read from outside
+#include "probetour.h"
 #include "processmemory.h"
 
 #include <QAbstractButton>
@@ -84,21 +85,14 @@ private:
             std::fflush(stdout);
             std::_Exit(0);
         }
-        // Every screen once: from the title to the menu, from the menu to each
-        // demonstration and back. A bare program without these buttons shows
+        // Every screen once, as the program's tour goes; a bare program shows
         // each of its other windows once in turn instead.
-        if (click(QStringLiteral("Command2"))) {
-            // The menu's buttons by their indexes: each opens a demonstration,
-            // whose Regresar comes back, up to the one that leads to the title
-            // screen itself, where the tour ends.
-            for (int n = 0; click(QStringLiteral("Command1(%1)").arg(n)); ++n) {
-                if (visibleButton(QStringLiteral("Command2")))
-                    break;
-                click(QStringLiteral("Command1(6)"));
-            }
-        } else {
+        const QStringList tour = tourScreens();
+        if (tour.isEmpty())
             showEachWindowInTurn();
-        }
+        for (const QString &screen : tour)
+            if (!click(buttonOpening(screen)))
+                break;
         if (mode_ == ProbeMode::Classroom) {
             std::printf("ready\n");
             std::fflush(stdout);
@@ -115,10 +109,10 @@ private:
     long long timeChanges()
     {
         std::vector<long long> times;
-        if (click(QStringLiteral("Command2"))) {
+        const QStringList between = changeScreens();
+        if (!between.isEmpty() && click(buttonOpening(between.front()))) {
             for (int n = 0; n < changeCount; ++n) {
-                QAbstractButton *button = visibleButton(n % 2 ? QStringLiteral("Command1(6)")
-                                                              : QStringLiteral("Command1(0)"));
+                QAbstractButton *button = buttonOpening(between[(n + 1) % 2]);
                 if (!button)
                     return -1;
                 painted_.clear();
@@ -152,20 +146,9 @@ private:
         return times[times.size() / 2];
     }
 
-    static QAbstractButton *visibleButton(const QString &name)
+    // Clicks the button and waits for the window it leads to to be painted.
+    bool click(QAbstractButton *button)
     {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                if (auto *button = window->findChild<QAbstractButton *>(name))
-                    return button;
-        return nullptr;
-    }
-
-    // Clicks the visible window's button of that name and waits for the
-    // window it leads to to be painted.
-    bool click(const QString &name)
-    {
-        QAbstractButton *button = visibleButton(name);
         if (!button)
             return false;
         painted_.clear();
