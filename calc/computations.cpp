@@ -14,7 +14,7 @@ NegativeArgument::NegativeArgument() : std::domain_error("El argumento no puede 
 }
 
 // In each function the base-case test also catches negative arguments, so
-// the recursion pays one comparison per level as before.
+// the recursion pays one comparison per level and no more.
 
 Int32 Suma(Int16 N)
 {

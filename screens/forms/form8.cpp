@@ -71,8 +71,8 @@ void Form8::change()
     // Hanoi reads and replaces the whole move text once per line. No other
     // event runs until it returns, so the move text is held in a string
     // meanwhile, starting empty as the emptied box would, and put into the
-    // box once: laying out the growing list in the widget a thousand times
-    // would take the better part of a second.
+    // box once, instead of laying out the growing list in the widget once
+    // for every line.
     calc::StringMoveText moveText;
     calc::Hanoi(discs, "A", "C", "B", moveText, wording_);
     controls()

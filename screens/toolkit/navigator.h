@@ -35,7 +35,7 @@ public:
     // Hides the visible screen and shows `screen`.
     void show(ScreenId screen);
 
-    // Ends the program at once: every screen goes and the event loop stops
+    // Ends the program at once: every screen is hidden and the event loop stops
     // with status 0 once the running handler returns.
     void endProgram();
 

@@ -6,7 +6,7 @@
 // the mouse and keyboard send it (xdotool) to the real program under a window
 // manager, and each state read as the window system and a screen reader show
 // it. Run inside a session that has the X server, the manager and the
-// accessibility bus (tests/e2e/modelx.sh). RC_PARAMS sets the seed and the
+// accessibility bus (tests/e2e/modelthroughx.sh). RC_PARAMS sets the seed and the
 // number of sequences; a difference is shrunk and printed with the
 // RC_PARAMS that replays it.
 // Usage: model_through_x PROGRAM PLACES_FILE PATIENCE_SECONDS
