@@ -8,7 +8,8 @@
 // shows: which screen is up, which screens exist, every bar's value and every
 // box's text (read from the widget and as a screen reader reads it), what a
 // screen reader calls each control, where the focus is, and whether the
-// program has ended. A difference is shrunk to a shortest sequence and
+// program has ended. A drag is looked at twice: while the thumb is still
+// held, and once it is let go. A difference is shrunk to a shortest sequence and
 // printed with the seed that replays it (RC_PARAMS="reproduce=...").
 #include "programfixture.h"
 
@@ -57,16 +58,26 @@ public:
         clickScrollBar(scrollBar(model, bar), parts[int(part)]);
     }
 
-    void dragThumb(const Model &model, const std::string &bar, bool right) override
+    void holdThumbPast(const Model &model, const std::string &bar, bool right) override
     {
         QScrollBar *scrollBar = this->scrollBar(model, bar);
-        const QPoint from = scrollBarPart(scrollBar, QStyle::SC_ScrollBarSlider).center();
-        const QPoint to(right ? scrollBar->width() + 50 : -50, from.y());
-        QTest::mousePress(scrollBar, Qt::LeftButton, {}, from);
+        const QPoint to = pastTheEnd(scrollBar, right);
+        QTest::mousePress(scrollBar, Qt::LeftButton, {},
+                          scrollBarPart(scrollBar, QStyle::SC_ScrollBarSlider).center());
         QMouseEvent move(QEvent::MouseMove, to, scrollBar->mapToGlobal(to), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(scrollBar, &move);
-        QTest::mouseRelease(scrollBar, Qt::LeftButton, {}, to);
+        // The thumb follows the pointer to the end while it is held.
+        const BarRange &range = *barRange(model.visible, bar);
+        const bool followed = scrollBar->isSliderDown()
+            && scrollBar->sliderPosition() == (right ? range.maximum : range.minimum);
+        RC_ASSERT(followed);
+    }
+
+    void letGoThumb(const Model &model, const std::string &bar, bool right) override
+    {
+        QScrollBar *scrollBar = this->scrollBar(model, bar);
+        QTest::mouseRelease(scrollBar, Qt::LeftButton, {}, pastTheEnd(scrollBar, right));
     }
 
     void turnWheel(const Model &model, const std::string &bar, bool towards) override
@@ -165,6 +176,13 @@ private:
     QScrollBar *scrollBar(const Model &model, const std::string &bar) const
     {
         return qobject_cast<QScrollBar *>(control(model.visible, bar));
+    }
+
+    // Beyond either end of the bar, level with its thumb.
+    static QPoint pastTheEnd(QScrollBar *scrollBar, bool right)
+    {
+        const QPoint thumb = scrollBarPart(scrollBar, QStyle::SC_ScrollBarSlider).center();
+        return {right ? scrollBar->width() + 50 : -50, thumb.y()};
     }
 
     QString text(int form, const std::string &name) const

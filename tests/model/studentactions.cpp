@@ -161,9 +161,22 @@ struct DragThumb : BarAction {
         model.shown().focus = bar;
         model.moveBar(bar, right ? range.maximum : range.minimum);
     }
+    // Held past the end, the bar has the focus and nothing is written yet:
+    // the bar's value and every text change only when the thumb is let go.
     void act(const Model &model, ProgramUnderTest &program) const override
     {
-        program.dragThumb(model, bar, right);
+        Model held = model;
+        held.shown().focus = bar;
+        try {
+            program.holdThumbPast(model, bar, right);
+            expect(held, program);
+        } catch (...) {
+            // The button let go even so: the shrunk sequences that follow
+            // start with the mouse free.
+            program.letGoThumb(held, bar, right);
+            throw;
+        }
+        program.letGoThumb(held, bar, right);
     }
     void show(std::ostream &os) const override
     {

@@ -4,7 +4,8 @@
 #pragma once
 
 // What a student does to the program, drawn at random by RapidCheck, and the
-// check that after every step the program shows what the model shows. Each
+// check that after every step the program shows what the model shows (and
+// while a dragged thumb is still held, before it is let go). Each
 // level (in-process, through the X server) says how an action reaches the
 // program and how its state is read, by implementing ProgramUnderTest.
 
@@ -44,8 +45,10 @@ public:
     virtual void click(const Model &, const std::string &button) = 0;
     virtual void closeBox(const Model &) = 0;
     virtual void clickBar(const Model &, const std::string &bar, BarPart) = 0;
-    // The thumb dragged past either end of the groove and let go there.
-    virtual void dragThumb(const Model &, const std::string &bar, bool right) = 0;
+    // The thumb taken and dragged past either end of the groove, and held
+    // there; then let go where it is held.
+    virtual void holdThumbPast(const Model &, const std::string &bar, bool right) = 0;
+    virtual void letGoThumb(const Model &, const std::string &bar, bool right) = 0;
     // One notch; towards the student moves the bar right.
     virtual void turnWheel(const Model &, const std::string &bar, bool towards) = 0;
     // On the control that has the focus.

@@ -281,14 +281,19 @@ void XProgram::clickBar(const Model &model, const std::string &bar, BarPart part
     xdotool({"mousemove", number(x), number(y), "click", "1"});
 }
 
-void XProgram::dragThumb(const Model &model, const std::string &bar, bool right)
+void XProgram::holdThumbPast(const Model &model, const std::string &bar, bool right)
 {
     int x = 0, y = 0;
     barPart(model, bar, QStyle::SC_ScrollBarSlider, x, y);
     const Place &place = placeOf(model.visible, bar);
     const int past = right ? x + place.width + 50 : x - place.width - 50;
     xdotool({"mousemove", number(x), number(y), "mousedown", "1", "mousemove", number(past),
-             number(y), "mouseup", "1"});
+             number(y)});
+}
+
+void XProgram::letGoThumb(const Model &, const std::string &, bool)
+{
+    xdotool({"mouseup", "1"});
 }
 
 void XProgram::turnWheel(const Model &model, const std::string &bar, bool towards)

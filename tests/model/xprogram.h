@@ -29,7 +29,8 @@ public:
     void click(const Model &, const std::string &button) override;
     void closeBox(const Model &) override;
     void clickBar(const Model &, const std::string &bar, BarPart) override;
-    void dragThumb(const Model &, const std::string &bar, bool right) override;
+    void holdThumbPast(const Model &, const std::string &bar, bool right) override;
+    void letGoThumb(const Model &, const std::string &bar, bool right) override;
     void turnWheel(const Model &, const std::string &bar, bool towards) override;
     void press(const Model &, StudentKey) override;
     void edit(const Model &, Edit, const std::string &typed) override;
