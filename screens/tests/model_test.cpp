@@ -25,6 +25,7 @@
 #include <rapidcheck.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 using namespace model;
@@ -40,14 +41,14 @@ std::string shown(const QString &text)
 // from its widgets and their accessible interfaces.
 class InProcessProgram : public ProgramUnderTest {
 public:
-    InProcessProgram() { windows[1] = program.screen(Form::Form1)->winId(); }
+    InProcessProgram() { windows["Form1"] = program.screen(Form::Form1)->winId(); }
 
     void click(const Model &model, const std::string &button) override
     {
         QTest::mouseClick(control(model.visible, button), Qt::LeftButton);
     }
 
-    void closeBox(const Model &model) override { program.closeBox(Form(model.visible)); }
+    void closeBox(const Model &model) override { program.closeBox(form(model.visible)); }
 
     void clickBar(const Model &model, const std::string &bar, BarPart part) override
     {
@@ -125,30 +126,34 @@ public:
     // and as a screen reader reads them.
     void showsAsModel(const Model &model) override
     {
-        int visible = 0;
-        for (const auto &[form, expected] : model.screens) {
-            toolkit::Screen *screen = program.screen(Form(form));
+        std::optional<ScreenName> visible;
+        bool twoVisible = false;
+        for (const auto &[name, expected] : model.screens) {
+            toolkit::Screen *screen = program.screen(form(name));
             RC_ASSERT((screen != nullptr) == expected.made);
             if (!screen)
                 continue;
             // One native window for the whole run.
-            WId &window = windows[form];
+            WId &window = windows[name];
             if (!window)
                 window = screen->winId();
             RC_ASSERT(screen->winId() == window);
-            if (screen->isVisible())
-                visible = visible ? -1 : form;
-            for (const auto &[name, value] : expected.values)
-                RC_ASSERT(qobject_cast<QScrollBar *>(control(form, name))->value() == value);
-            for (const auto &[name, text] : expected.texts) {
-                RC_ASSERT(shown(this->text(form, name)) == text);
-                if (!isMultiLine(form, name))
-                    readsWhole(control(form, name), text);
+            if (screen->isVisible()) {
+                twoVisible = twoVisible || visible;
+                visible = name;
+            }
+            for (const auto &[bar, value] : expected.values)
+                RC_ASSERT(qobject_cast<QScrollBar *>(control(name, bar))->value() == value);
+            for (const auto &[box, text] : expected.texts) {
+                RC_ASSERT(shown(this->text(name, box)) == text);
+                if (!isMultiLine(name, box))
+                    readsWhole(control(name, box), text);
             }
         }
         RC_ASSERT(program.navigator.ended() == model.ended);
+        RC_ASSERT(!twoVisible);
         if (model.ended) {
-            RC_ASSERT(visible == 0);
+            RC_ASSERT(!visible);
             return;
         }
         RC_ASSERT(visible == model.visible);
@@ -158,7 +163,7 @@ public:
                 QAccessible::queryAccessibleInterface(this->control(model.visible, name));
             RC_ASSERT(shown(control->text(QAccessible::Name)) == std::string(heard));
         }
-        QWidget *focused = program.screen(Form(model.visible))->focusWidget();
+        QWidget *focused = program.screen(form(model.visible))->focusWidget();
         const bool hasFocus = focused != nullptr;
         RC_ASSERT(hasFocus);
         RC_ASSERT(shown(focused->objectName()) == model.shown().focus);
@@ -166,11 +171,20 @@ public:
 
 private:
     Program program;
-    std::map<int, WId> windows; // by the screen's number
+    std::map<ScreenName, WId> windows;
 
-    QWidget *control(int form, const std::string &name) const
+    // The program's screen of the model's name.
+    static Form form(const ScreenName &name)
     {
-        return program.control(Form(form), name.c_str());
+        const std::optional<Form> named = formNamed(QString::fromStdString(name));
+        if (!named)
+            qFatal("the program has no screen %s", name.c_str());
+        return *named;
+    }
+
+    QWidget *control(const ScreenName &screen, const std::string &name) const
+    {
+        return program.control(form(screen), name.c_str());
     }
 
     QScrollBar *scrollBar(const Model &model, const std::string &bar) const
@@ -185,9 +199,9 @@ private:
         return {right ? scrollBar->width() + 50 : -50, thumb.y()};
     }
 
-    QString text(int form, const std::string &name) const
+    QString text(const ScreenName &screen, const std::string &name) const
     {
-        QWidget *box = control(form, name);
+        QWidget *box = control(screen, name);
         if (auto *lines = qobject_cast<toolkit::MultiLineTextBox *>(box))
             return lines->text();
         return qobject_cast<QLineEdit *>(box)->text();

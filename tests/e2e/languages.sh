@@ -45,7 +45,7 @@ missed() { echo "$LANGUAGE_NAME: $1" >>"$WORK/missing"; kill "$pid" 2>/dev/null;
 # One screen as the screen reader reads it, after a line that names it.
 reading() {
     echo "screen|$1" >>"$out"
-    "$READER" "$pid" "$WORK/places" "${1#Form}" "$2" >>"$out" 2>>"$WORK/missing" ||
+    "$READER" "$pid" "$WORK/places" "$1" "$2" >>"$out" 2>>"$WORK/missing" ||
         missed "$1 was not read"
 }
 out=$WORK/$LANGUAGE_NAME.reading

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "accessibleprogram.h"
+#include "screensmodel.h"
 
 #include <fstream>
 #include <map>
@@ -13,8 +14,8 @@
 
 namespace model {
 
-// Where every control of every screen stands, by the screen's number.
-using ScreenPlaces = std::map<int, std::vector<Place>>;
+// Where every control of every screen stands, by the screen's name.
+using ScreenPlaces = std::map<ScreenName, std::vector<Place>>;
 
 // The places as controlplaces prints them: "Form2 Command1(0) 72 120 209 57".
 inline ScreenPlaces readPlaces(const char *file)
@@ -24,11 +25,10 @@ inline ScreenPlaces readPlaces(const char *file)
     std::string line;
     while (std::getline(lines, line)) {
         std::istringstream words(line);
-        std::string form;
+        ScreenName form;
         Place place;
-        if (words >> form >> place.name >> place.x >> place.y >> place.width >> place.height
-            && form.rfind("Form", 0) == 0)
-            places[std::stoi(form.substr(4))].push_back(place);
+        if (words >> form >> place.name >> place.x >> place.y >> place.width >> place.height)
+            places[form].push_back(place);
     }
     return places;
 }

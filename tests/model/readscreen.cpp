@@ -8,7 +8,7 @@
 //   caption|Suma Recursiva. Quenrath
 //   name|Label1(0)|Introducir Número Natural:
 //   text|Text2| 1
-// Usage: readscreen PID PLACES_FILE FORM_NUMBER CAPTION
+// Usage: readscreen PID PLACES_FILE SCREEN CAPTION (SCREEN as in the places: "Form3")
 #include "accessibleprogram.h"
 #include "placesfile.h"
 
@@ -39,13 +39,13 @@ std::string escaped(const std::string &text)
 int main(int argc, char *argv[])
 {
     if (argc != 5) {
-        std::fprintf(stderr, "usage: %s PID PLACES_FILE FORM_NUMBER CAPTION\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PID PLACES_FILE SCREEN CAPTION\n", argv[0]);
         return 2;
     }
     const model::ScreenPlaces places = model::readPlaces(argv[2]);
-    const auto screen = places.find(std::atoi(argv[3]));
+    const auto screen = places.find(argv[3]);
     if (screen == places.end()) {
-        std::fprintf(stderr, "no places for Form%s\n", argv[3]);
+        std::fprintf(stderr, "no places for %s\n", argv[3]);
         return 2;
     }
     const std::string caption = argv[4];

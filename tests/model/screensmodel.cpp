@@ -16,69 +16,70 @@ const std::vector<ScreenControls> &allScreens()
     static constexpr const char *discs = "Introducir Número de discos:";
     // clang-format off
     static const std::vector<ScreenControls> screens = {
-        {.form = 1,
+        {.form = "Form1",
          .caption = "Ondaval. Quenrath.",
-         .opens = {{"Command1", 0}, {"Command2", 2}},
-         .closeBoxLeadsTo = 0,
+         .opens = {{"Command1", ""}, {"Command2", "Form2"}},
+         .closeBoxLeadsTo = "",
          .tabOrder = {"Command1", "Command2"},
          .heardAs = {{"Command1", "Salir"}, {"Command2", "Continuar"}}},
-        {.form = 2,
+        {.form = "Form2",
          .caption = "Ondaval. Quenrath.",
-         .opens = {{"Command1(0)", 3}, {"Command1(1)", 4}, {"Command1(2)", 5}, {"Command1(3)", 6},
-                   {"Command1(4)", 7}, {"Command1(5)", 8}, {"Command1(6)", 1}},
-         .closeBoxLeadsTo = 1,
+         .opens = {{"Command1(0)", "Form3"}, {"Command1(1)", "Form4"}, {"Command1(2)", "Form5"},
+                   {"Command1(3)", "Form6"}, {"Command1(4)", "Form7"}, {"Command1(5)", "Form8"},
+                   {"Command1(6)", "Form1"}},
+         .closeBoxLeadsTo = "Form1",
          .tabOrder = {"Command1(0)", "Command1(1)", "Command1(2)", "Command1(3)", "Command1(4)",
                       "Command1(5)", "Command1(6)"},
          .heardAs = {{"Command1(0)", "Suma Recursiva"}, {"Command1(1)", "Producto Recursivo"},
                      {"Command1(2)", "Potencia Recursiva"}, {"Command1(3)", "Raiz Cuadrada Recursiva"},
                      {"Command1(4)", "Fibonacci"}, {"Command1(5)", "Torres de Hanoi"},
                      {"Command1(6)", "Regresar"}}},
-        {.form = 3,
+        {.form = "Form3",
          .caption = "Suma Recursiva. Quenrath",
-         .opens = {{"Command1(6)", 2}},
-         .closeBoxLeadsTo = 2,
+         .opens = {{"Command1(6)", "Form2"}},
+         .closeBoxLeadsTo = "Form2",
          .tabOrder = {"HScroll1", "Text1", "Command1(6)", "Text2"},
          .bars = {{"HScroll1", 1, 100, 2}},
          .boxes = {"Text1", "Text2"},
          .heardAs = {{"HScroll1", natural}, {"Text1", "La Suma Recursiva es:"}, {"Command1(6)", "Regresar"}, {"Text2", natural}}},
-        {.form = 4,
+        {.form = "Form4",
          .caption = "Producto Recursivo. Quenrath.",
-         .opens = {{"Command1(6)", 2}},
-         .closeBoxLeadsTo = 2,
+         .opens = {{"Command1(6)", "Form2"}},
+         .closeBoxLeadsTo = "Form2",
          .tabOrder = {"HScroll1", "Text1", "Command1(6)", "Text2"},
          .bars = {{"HScroll1", 1, 10, 2}},
          .boxes = {"Text1", "Text2"},
          .heardAs = {{"HScroll1", natural}, {"Text1", "El Producto Recursivo es:"}, {"Command1(6)", "Regresar"}, {"Text2", natural}}},
-        {.form = 5,
+        {.form = "Form5",
          .caption = "Potencia Recursiva. Quenrath.",
-         .opens = {{"Command1(6)", 2}},
-         .closeBoxLeadsTo = 2,
+         .opens = {{"Command1(6)", "Form2"}},
+         .closeBoxLeadsTo = "Form2",
          .tabOrder = {"Command1(6)", "Text1", "HScroll1", "Text2", "Text3", "HScroll2"},
          .bars = {{"HScroll1", 1, 5, 2}, {"HScroll2", 1, 5, 1}},
          .boxes = {"Text1", "Text2", "Text3"},
          .heardAs = {{"Command1(6)", "Regresar"}, {"Text1", "La Potencia Recursiva es:"}, {"HScroll1", natural},
                      {"Text2", natural}, {"Text3", "Introducir Potencia:"}, {"HScroll2", "Introducir Potencia:"}}},
-        {.form = 6,
+        {.form = "Form6",
          .caption = "Raíz Cuadrada. Quenrath.",
-         .opens = {{"Command1(6)", 2}},
-         .closeBoxLeadsTo = 2,
+         .opens = {{"Command1(6)", "Form2"}},
+         .closeBoxLeadsTo = "Form2",
          .tabOrder = {"Command1(6)", "Text1", "HScroll1", "Text2"},
          .bars = {{"HScroll1", 1, 15, 2}},
          .boxes = {"Text1", "Text2"},
          .heardAs = {{"Command1(6)", "Regresar"}, {"Text1", "La Raíz Cuadrada Recursiva es:"}, {"HScroll1", natural},
                      {"Text2", natural}}},
-        {.form = 7,
+        {.form = "Form7",
          .caption = "Serie de Fibonacci. Quenrath.",
-         .opens = {{"Command1(6)", 2}},
-         .closeBoxLeadsTo = 2,
+         .opens = {{"Command1(6)", "Form2"}},
+         .closeBoxLeadsTo = "Form2",
          .tabOrder = {"Command1(6)", "Text1", "HScroll1", "Text2"},
          .bars = {{"HScroll1", 1, 20, 2}},
          .boxes = {"Text1", "Text2"},
          .heardAs = {{"Command1(6)", "Regresar"}, {"Text1", "La Serie de Fibonacci es:"}, {"HScroll1", natural}, {"Text2", natural}}},
-        {.form = 8,
+        {.form = "Form8",
          .caption = "Torres de Hanoi. Quenrath.",
-         .opens = {{"Command1(6)", 2}},
-         .closeBoxLeadsTo = 2,
+         .opens = {{"Command1(6)", "Form2"}},
+         .closeBoxLeadsTo = "Form2",
          .tabOrder = {"Command1(6)", "HScroll1", "Text2", "Text1"},
          .bars = {{"HScroll1", 1, 10, 2}},
          .boxes = {"Text1", "Text2"},
@@ -89,7 +90,7 @@ const std::vector<ScreenControls> &allScreens()
     return screens;
 }
 
-const ScreenControls &controlsOf(int form)
+const ScreenControls &controlsOf(const ScreenName &form)
 {
     for (const ScreenControls &screen : allScreens())
         if (screen.form == form)
@@ -97,7 +98,7 @@ const ScreenControls &controlsOf(int form)
     std::abort(); // the model asks only for its own screens
 }
 
-const BarRange *barRange(int form, const std::string &name)
+const BarRange *barRange(const ScreenName &form, const std::string &name)
 {
     for (const BarRange &bar : controlsOf(form).bars)
         if (name == bar.name)
@@ -105,7 +106,7 @@ const BarRange *barRange(int form, const std::string &name)
     return nullptr;
 }
 
-bool isBox(int form, const std::string &name)
+bool isBox(const ScreenName &form, const std::string &name)
 {
     for (const char *box : controlsOf(form).boxes)
         if (name == box)
@@ -118,9 +119,9 @@ bool isButton(const std::string &name)
     return name.rfind("Command", 0) == 0;
 }
 
-bool isMultiLine(int form, const std::string &name)
+bool isMultiLine(const ScreenName &form, const std::string &name)
 {
-    return form == 8 && name == "Text1";
+    return form == "Form8" && name == "Text1";
 }
 
 namespace {
@@ -156,11 +157,11 @@ Model::Model(char separator) : decimalSeparator(separator)
 {
     for (const ScreenControls &screen : allScreens())
         screens[screen.form];
-    screens[1].made = true;
-    screens[1].focus = controlsOf(1).tabOrder.front();
+    screens["Form1"].made = true;
+    screens["Form1"].focus = controlsOf("Form1").tabOrder.front();
 }
 
-void Model::show(int form)
+void Model::show(const ScreenName &form)
 {
     visible = form;
     ScreenState &screen = shown();
@@ -172,7 +173,7 @@ void Model::show(int form)
         screen.values[bar.name] = bar.minimum;
     for (const char *box : controlsOf(form).boxes)
         screen.texts[box] = " 1";
-    if (form == 8)
+    if (form == "Form8")
         screen.texts["Text1"] = "Mover disco 1 desde A hasta C";
 }
 
@@ -186,20 +187,16 @@ void Model::moveBar(const std::string &name, int value)
     screen.values[name] = value;
     const int n = screen.values["HScroll1"];
     auto &texts = screen.texts;
-    switch (visible) {
-    case 3:
+    if (visible == "Form3") {
         texts["Text2"] = digits(n);
         texts["Text1"] = digits(n * (n + 1) / 2);
-        break;
-    case 4: {
+    } else if (visible == "Form4") {
         long long product = 1;
         for (int k = 2; k <= n; ++k)
             product *= k;
         texts["Text2"] = digits(n);
         texts["Text1"] = digits(product);
-        break;
-    }
-    case 5: {
+    } else if (visible == "Form5") {
         const int exponent = screen.values["HScroll2"];
         long long power = 1;
         for (int k = 0; k < exponent; ++k)
@@ -207,13 +204,10 @@ void Model::moveBar(const std::string &name, int value)
         texts["Text2"] = digits(n);
         texts["Text3"] = digits(exponent);
         texts["Text1"] = digits(power);
-        break;
-    }
-    case 6:
+    } else if (visible == "Form6") {
         texts["Text2"] = digits(n);
         texts["Text1"] = rootText(n, decimalSeparator);
-        break;
-    case 7: {
+    } else if (visible == "Form7") {
         long long previous = 0, current = 1; // F(1) = 1, F(2) = 1
         for (int k = 1; k < n; ++k) {
             const long long next = previous + current;
@@ -222,15 +216,10 @@ void Model::moveBar(const std::string &name, int value)
         }
         texts["Text2"] = digits(n);
         texts["Text1"] = digits(current);
-        break;
-    }
-    case 8:
+    } else if (visible == "Form8") {
         texts["Text2"] = " " + digits(n);
         texts["Text1"] = moves(n, 'A', 'C', 'B');
-        break;
-    default: // the title screen and the menu have no bars
-        break;
-    }
+    } // the title screen and the menu have no bars
 }
 
 void Model::press(const std::string &button)
@@ -238,13 +227,13 @@ void Model::press(const std::string &button)
     shown().focus = button;
     for (const auto &[name, leadsTo] : controlsOf(visible).opens)
         if (button == name)
-            leadsTo ? show(leadsTo) : void(ended = true);
+            *leadsTo ? show(leadsTo) : void(ended = true);
 }
 
 void Model::closeBox()
 {
-    const int leadsTo = controlsOf(visible).closeBoxLeadsTo;
-    leadsTo ? show(leadsTo) : void(ended = true);
+    const char *leadsTo = controlsOf(visible).closeBoxLeadsTo;
+    *leadsTo ? show(leadsTo) : void(ended = true);
 }
 
 void Model::tab(bool forwards)

@@ -20,12 +20,15 @@ struct BarRange {
     int minimum, maximum, largeChange;
 };
 
+// A screen by its name: "Form1", ...
+using ScreenName = std::string;
+
 struct ScreenControls {
-    int form; // 1 for Form1, ...
+    const char *form; // "Form1", ...
     const char *caption = "";
-    // Where each button leads: the screen it shows, or 0 for the end.
-    std::vector<std::pair<const char *, int>> opens = {};
-    int closeBoxLeadsTo = 0;                 // as above
+    // Where each button leads: the screen it shows, or "" for the end.
+    std::vector<std::pair<const char *, const char *>> opens = {};
+    const char *closeBoxLeadsTo = "";        // as above
     std::vector<const char *> tabOrder = {}; // the controls that take the focus, in tab order
     std::vector<BarRange> bars = {};
     std::vector<const char *> boxes = {};
@@ -34,14 +37,14 @@ struct ScreenControls {
     std::vector<std::pair<const char *, const char *>> heardAs = {};
 };
 
-// Every screen, and one by its number (1 for Form1).
+// Every screen, and one by its name.
 const std::vector<ScreenControls> &allScreens();
-const ScreenControls &controlsOf(int form);
-const BarRange *barRange(int form, const std::string &name);
-bool isBox(int form, const std::string &name);
+const ScreenControls &controlsOf(const ScreenName &form);
+const BarRange *barRange(const ScreenName &form, const std::string &name);
+bool isBox(const ScreenName &form, const std::string &name);
 bool isButton(const std::string &name);
 // The hanoi box is the one box with several lines.
-bool isMultiLine(int form, const std::string &name);
+bool isMultiLine(const ScreenName &form, const std::string &name);
 
 struct ScreenState {
     bool made = false;
@@ -51,8 +54,8 @@ struct ScreenState {
 };
 
 struct Model {
-    std::map<int, ScreenState> screens; // by the screen's number
-    int visible = 1;
+    std::map<ScreenName, ScreenState> screens;
+    ScreenName visible = "Form1";
     bool ended = false;
     char decimalSeparator; // of the locale the program runs in
 
@@ -61,7 +64,7 @@ struct Model {
     ScreenState &shown() { return screens.at(visible); }
     const ScreenState &shown() const { return screens.at(visible); }
 
-    void show(int form);
+    void show(const ScreenName &form);
     // A bar moved to `value`: a Change, if the value changed, rewrites the texts.
     void moveBar(const std::string &name, int value);
     // A button pressed, by click or key: it takes the focus, then acts.

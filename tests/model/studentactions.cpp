@@ -27,7 +27,7 @@ void expect(const Model &model, ProgramUnderTest &program)
 {
     program.showsAsModel(model);
     ++counted->states;
-    ++counted->onScreen[model.ended ? 0 : model.visible];
+    ++counted->onScreen[model.ended ? "" : model.visible];
 }
 
 using Action = rc::state::Command<Model, ProgramUnderTest>;
@@ -58,7 +58,9 @@ struct ClickButton : RunningAction {
             if (!isButton(name))
                 continue;
             const bool back = std::string(name) == "Command1(6)" || std::string(name) == "Command1";
-            buttons.insert(buttons.end(), back && model.visible <= 2 ? 1 : 4, name);
+            buttons.insert(buttons.end(),
+                           back && (model.visible == "Form1" || model.visible == "Form2") ? 1 : 4,
+                           name);
         }
         button = *rc::gen::elementOf(buttons);
     }
@@ -85,7 +87,7 @@ struct CloseBox : RunningAction {
     void checkPreconditions(const Model &model) const override
     {
         RunningAction::checkPreconditions(model);
-        RC_PRE(evenOnTitle || model.visible != 1);
+        RC_PRE(evenOnTitle || model.visible != "Form1");
     }
     void apply(Model &model) const override { model.closeBox(); }
     void act(const Model &model, ProgramUnderTest &program) const override
@@ -313,10 +315,10 @@ std::string summary(const SequenceCounts &counts)
     std::string text = std::to_string(counts.states) + " states checked; on";
     for (const ScreenControls &screen : allScreens()) {
         const auto on = counts.onScreen.find(screen.form);
-        text += " Form" + std::to_string(screen.form) + " "
+        text += " " + std::string(screen.form) + " "
             + std::to_string(on == counts.onScreen.end() ? 0 : on->second) + ",";
     }
-    const auto ended = counts.onScreen.find(0);
+    const auto ended = counts.onScreen.find("");
     return text + " ended " + std::to_string(ended == counts.onScreen.end() ? 0 : ended->second);
 }
 

@@ -63,7 +63,7 @@ public:
 
 struct SequenceCounts {
     long long states = 0;
-    std::map<int, long long> onScreen; // by the screen's number; 0: after the end
+    std::map<ScreenName, long long> onScreen; // by the screen's name; "": after the end
 };
 
 // "22083 states checked; on Form1 4820, Form2 7505, ...; ended 61".

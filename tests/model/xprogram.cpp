@@ -87,7 +87,7 @@ std::string number(int value)
 }
 
 // The box of several lines reads its line ends as the reader's one character.
-std::string asRead(int form, const std::string &name, std::string text)
+std::string asRead(const ScreenName &form, const std::string &name, std::string text)
 {
     if (!isMultiLine(form, name))
         return text;
@@ -111,14 +111,14 @@ XProgram::~XProgram()
     }
 }
 
-const Place &XProgram::placeOf(int form, const std::string &name) const
+const Place &XProgram::placeOf(const ScreenName &form, const std::string &name) const
 {
     const auto screen = places.find(form);
     if (screen != places.end())
         for (const Place &place : screen->second)
             if (place.name == name)
                 return place;
-    RC_FAIL("Form" + number(form) + " has no control " + name + " in the places given");
+    RC_FAIL(form + " has no control " + name + " in the places given");
 }
 
 std::string XProgram::differences(const Model &model)
@@ -152,14 +152,14 @@ std::string XProgram::differences(const Model &model)
             shown = client.id;
         }
     }
-    const int visible = model.visible;
+    const ScreenName &visible = model.visible;
     if (mapped != 1)
         return number(mapped) + " windows mapped";
     for (const auto &[form, window] : windowOf)
         if (form != visible && window == shown)
-            differs("the window shown is Form" + number(form) + "'s");
+            differs("the window shown is " + form + "'s");
     if (windowOf[visible] && windowOf[visible] != shown)
-        differs("Form" + number(model.visible) + " came back in another window");
+        differs(model.visible + " came back in another window");
     if (windows.activeWindow() != shown)
         differs("the window shown is not the active one");
     // Nobody moves a window here: each comes back where it first stood.
@@ -167,8 +167,8 @@ std::string XProgram::differences(const Model &model)
         int left = 0, top = 0;
         if (windows.originOf(shown, left, top)
             && (left != placed->second.x || top != placed->second.y))
-            differs("Form" + number(visible) + " came back at " + number(left) + "," + number(top)
-                    + ", was at " + number(placed->second.x) + "," + number(placed->second.y));
+            differs(visible + " came back at " + number(left) + "," + number(top) + ", was at "
+                    + number(placed->second.x) + "," + number(placed->second.y));
     }
     for (const ClientWindow &client : clients)
         if (client.id == shown && client.caption != controlsOf(model.visible).caption)
@@ -226,7 +226,7 @@ void XProgram::onScreen(const Model &model, const std::string &control, int &x, 
     // A window just shown may still be moved by the manager or centred:
     // aim only once it stands still.
     // A window found where it stood at the last aim has not been moved.
-    const int form = model.visible;
+    const ScreenName &form = model.visible;
     int left = 0, top = 0, &wasLeft = aimedFrom[form].x, &wasTop = aimedFrom[form].y;
     const auto end = std::chrono::steady_clock::now() + patience;
     for (;;) {

@@ -46,15 +46,15 @@ private:
     int status = 0; // as waitpid gives it, once the program has ended
     XWindows windows;
     AccessibleProgram reader;
-    std::map<int, std::uint32_t> windowOf; // each screen's window, once seen
+    std::map<ScreenName, std::uint32_t> windowOf; // each screen's window, once seen
     struct Origin {
         int x = -1, y = -1;
     };
-    std::map<int, Origin> aimedFrom; // where each window stood when last aimed into
-    std::map<int, Origin> placedAt;  // where each stood, settled, at its first show
+    std::map<ScreenName, Origin> aimedFrom; // where each window stood when last aimed into
+    std::map<ScreenName, Origin> placedAt;  // where each stood, settled, at its first show
 
     std::string differences(const Model &);
-    const Place &placeOf(int form, const std::string &name) const;
+    const Place &placeOf(const ScreenName &form, const std::string &name) const;
     // A point of a control of the visible screen, on the screen.
     void onScreen(const Model &, const std::string &control, int &x, int &y);
     // The centre of one part of a bar, from the style's own geometry.
