@@ -36,7 +36,7 @@ mistakes=(
     setInvertedControls(false);|the wheel turned round"
 "screens/toolkit/navigator.cpp|        visible_->hide();|        { visible_->hide(); visible_->setParent(nullptr, visible_->windowFlags()); }|each visit a new native window"
 "screens/toolkit/controls.cpp|        box->setMaxLength(std::numeric_limits<int>::max());||text boxes stop at 32767 characters"
-"screens/program/application.cpp|        qputenv(\"QT_QPA_PLATFORM\", \"xcb\");|        ;|native Wayland where Qt's plugin is installed"
+"screens/toolkit/windowsystem.cpp|        qputenv(\"QT_QPA_PLATFORM\", \"xcb\");|        ;|native Wayland where Qt's plugin is installed"
 "screens/program/application.cpp|    if (!toolkit::runHandler([&] { navigator.start(); }))
         return toolkit::errorExitStatus;|    toolkit::runHandler([&] { navigator.start(); });|an error at start leaves the program running"
 "screens/toolkit/scrollbar.cpp|    triggerAction(action);|    triggerAction(action);
