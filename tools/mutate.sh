@@ -7,7 +7,7 @@
 # the working tree is never touched.
 # Usage: tools/mutate.sh [NUMBER...]   (every mistake when none is given)
 # MUTATE_TESTS=REGEX runs only the tests whose names match, to see what
-# they catch on their own. The checks of the sources' form (the label style:
+# they catch on their own; MUTATE_SKIP=REGEX leaves out those that match. The checks of the sources' form (the label style:
 # format, shellcheck, clang-tidy) are left out: a mistake is caught when the
 # program behaves wrongly, not when its line is laid out otherwise.
 set -euo pipefail
@@ -93,7 +93,8 @@ for number in "${selected[@]}"; do
     tried=$((tried + 1))
     if ! cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1; then
         verdict="does not build"
-    elif (cd "$build" && ctest --parallel "$(nproc)" --timeout 300 -R "${MUTATE_TESTS:-.}" -LE style \
+    elif (cd "$build" && ctest --parallel "$(nproc)" --timeout 300 -R "${MUTATE_TESTS:-.}" \
+              ${MUTATE_SKIP:+-E "$MUTATE_SKIP"} -LE style \
               >"$scratch/ctest.log" 2>&1); then
         verdict="NOT CAUGHT"
     else

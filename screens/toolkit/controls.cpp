@@ -85,45 +85,58 @@ QString controlName(const char *name, int index)
 Controls::Controls(QWidget *screen, const char *context, const std::vector<ControlRow> &table,
                    const char *fontFace)
 {
-    std::vector<const ControlRow *> byTabIndex;
-    for (const ControlRow &row : table) {
-        QWidget *control = create(row, context, screen);
-        const QString name = controlName(row);
-        // A second row of the same name would hide the first control from
-        // every lookup: a mistake in the table, stopped here.
-        if (widgets_.contains(name))
-            qFatal("two controls are named %s", qPrintable(name));
-        control->setObjectName(name);
-        control->setGeometry(pixels(row.place));
-        applyFont(control, fontFace, row.pointSize);
-        widgets_.insert(name, control);
+    for (const ControlRow &row : table)
+        add(row, create(row, context, screen), fontFace);
+    orderForTab(table);
+    // Once every label exists: a screen reader names a bar or a box after
+    // the label that explains it.
+    for (const ControlRow &row : table)
+        if (row.labelledBy)
+            widgets_.value(controlName(row))
+                ->setAccessibleName(get<QLabel>(QString::fromLatin1(row.labelledBy))->text());
+}
 
-        if (row.kind == ControlKind::Button && row.index >= 0) {
-            const QString arrayName = QString::fromLatin1(row.name);
-            QButtonGroup *&group = buttonArrays_[arrayName];
-            if (!group) {
-                group = new QButtonGroup(screen);
-                group->setObjectName(arrayName);
-            }
-            group->addButton(static_cast<QPushButton *>(control), row.index);
+void Controls::add(const ControlRow &row, QWidget *control, const char *fontFace)
+{
+    const QString name = controlName(row);
+    // A second row of the same name would hide the first control from every
+    // lookup: a mistake in the table, stopped here.
+    if (widgets_.contains(name))
+        qFatal("two controls are named %s", qPrintable(name));
+    control->setObjectName(name);
+    control->setGeometry(pixels(row.place));
+    applyFont(control, fontFace, row.pointSize);
+    widgets_.insert(name, control);
+
+    if (row.kind == ControlKind::Button && row.index >= 0) {
+        const QString arrayName = QString::fromLatin1(row.name);
+        QButtonGroup *&group = buttonArrays_[arrayName];
+        if (!group) {
+            group = new QButtonGroup(control->parentWidget());
+            group->setObjectName(arrayName);
         }
-        if (row.opens) {
-            if (row.kind != ControlKind::Button)
-                qFatal("the control %s opens a screen but is no button", qPrintable(name));
-            opens_.emplace(name, *row.opens);
-        }
-        // A control given a tab index that takes no focus would drop out of
-        // the tab order without a word: a mistake in the table or in the
-        // toolkit, stopped here. A label takes no focus by nature: the tab
-        // index that the screens' designs give every label only orders it
-        // among the other controls.
-        if (row.tabIndex >= 0 && row.kind != ControlKind::Label
-            && !(control->focusPolicy() & Qt::TabFocus))
-            qFatal("the control %s has a tab index but takes no focus", qPrintable(name));
+        group->addButton(static_cast<QPushButton *>(control), row.index);
+    }
+    if (row.opens) {
+        if (row.kind != ControlKind::Button)
+            qFatal("the control %s opens a screen but is no button", qPrintable(name));
+        opens_.emplace(name, *row.opens);
+    }
+    // A control given a tab index that takes no focus would drop out of the
+    // tab order without a word: a mistake in the table or in the toolkit,
+    // stopped here. A label takes no focus by nature: the tab index that the
+    // screens' designs give every label only orders it among the others.
+    if (row.tabIndex >= 0 && row.kind != ControlKind::Label
+        && !(control->focusPolicy() & Qt::TabFocus))
+        qFatal("the control %s has a tab index but takes no focus", qPrintable(name));
+}
+
+void Controls::orderForTab(const std::vector<ControlRow> &table)
+{
+    std::vector<const ControlRow *> byTabIndex;
+    for (const ControlRow &row : table)
         if (row.tabIndex >= 0)
             byTabIndex.push_back(&row);
-    }
-
     std::stable_sort(byTabIndex.begin(), byTabIndex.end(),
                      [](const ControlRow *a, const ControlRow *b) {
                          return a->tabIndex < b->tabIndex;
@@ -138,13 +151,6 @@ Controls::Controls(QWidget *screen, const char *context, const std::vector<Contr
             tabOrder_.push_back(widgets_.value(controlName(*row)));
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
-
-    // Once every label exists: a screen reader names a bar or a box after
-    // the label that explains it.
-    for (const ControlRow &row : table)
-        if (row.labelledBy)
-            widgets_.value(controlName(row))
-                ->setAccessibleName(get<QLabel>(QString::fromLatin1(row.labelledBy))->text());
 }
 
 QWidget *Controls::widget(const QString &name) const

@@ -98,6 +98,8 @@ public:
     const std::vector<QWidget *> &tabOrder() const { return tabOrder_; }
 
 private:
+    void add(const ControlRow &row, QWidget *control, const char *fontFace);
+    void orderForTab(const std::vector<ControlRow> &table);
     [[noreturn]] void missing(const QString &name, const char *type) const;
 
     QHash<QString, QWidget *> widgets_;
