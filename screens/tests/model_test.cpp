@@ -9,8 +9,9 @@
 // box's text (read from the widget and as a screen reader reads it), what a
 // screen reader calls each control, where the focus is, and whether the
 // program has ended. A drag is looked at twice: while the thumb is still
-// held, and once it is let go. A difference is shrunk to a shortest sequence and
-// printed with the seed that replays it (RC_PARAMS="reproduce=...").
+// held, and once it is let go. A difference is shrunk to a shortest
+// sequence and printed with the seed that replays it
+// (RC_PARAMS="reproduce=...").
 #include "programfixture.h"
 
 #include "multilinetextbox.h"
