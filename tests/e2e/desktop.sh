@@ -294,6 +294,43 @@ stop_window_manager() {
     wm_pid=
 }
 
+# A Wayland desktop of the test's own, as a GNOME or KDE Wayland session
+# gives: a headless weston with XWayland. Call after test_script. Exports
+# WAYLAND_DISPLAY and DISPLAY (XWayland's), with the runtime folder in $work
+# and no QT_QPA_PLATFORM; weston ends with the test script.
+start_weston() {
+    local number=
+    weston_pid=
+    at_exit stop_weston
+    export XDG_RUNTIME_DIR=$work XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=ondaval-test-$$
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+    unset QT_QPA_PLATFORM DISPLAY
+    # weston binds XWayland's socket in the X socket folder but never makes it.
+    x11_server_starting
+    weston --backend=headless-backend.so --xwayland --socket="$WAYLAND_DISPLAY" --no-config \
+        --width=1024 --height=768 --use-pixman --idle-time=0 --log="$work/weston.log" \
+        >/dev/null 2>&1 &
+    weston_pid=$!
+    # XWayland's display is in weston's log; XWayland itself starts with the
+    # first X client.
+    for _ in $(seq 300); do
+        number=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null || true)
+        [ -n "$number" ] && break
+        kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start: $(cat "$work/weston.log")"
+        sleep 0.1
+    done
+    [ -n "$number" ] || fail "weston gave no X display"
+    x11_server_listening
+    export DISPLAY=":$number"
+}
+
+# XWayland's socket goes with weston; only then may the socket folder go.
+stop_weston() {
+    [ -z "${weston_pid:-}" ] || { kill "$weston_pid" && wait "$weston_pid"; }
+    weston_pid=
+    x11_server_stopped
+}
+
 # What every test script needs, written once; call it first. It makes a
 # scratch folder, $work; it defines fail, which says why (and what the
 # script's fail_details adds) and exits with 1; and at the end, however the
