@@ -4,9 +4,11 @@
 
 # A private desktop for the scripts that run the real program, sourced by
 # them: an X server of its own (Xvfb on a display of its own choosing, with
-# DISPLAY and what keeps the run to itself exported), a session bus and a
-# process namespace for the helpers, and the ways to find, click and wait for
-# the program's windows. A test script starts with test_script (at the end).
+# DISPLAY and what keeps the run to itself exported), the window manager, an
+# accessible session (a session bus, the accessibility bus and a process
+# namespace for the helpers), a Wayland desktop (weston with XWayland), and
+# the ways to find, click and wait for the program's windows. A test script
+# starts with test_script (at the end).
 # Sets xvfb_pid and xvfb_display; call start_xvfb, and stop_xvfb when done
 # (also after the server was killed: it removes what a killed server leaves).
 
@@ -241,7 +243,8 @@ accessible_desktop() {
         -e 's|<includedir>session.d</includedir>|<includedir>/usr/share/dbus-1/session.d</includedir>|' \
         /usr/share/dbus-1/session.conf >"$work/session-bus.conf"
     start_xvfb || return 1
-    # The session's bus is its own, not "none" as start_xvfb says.
+    # The session has a bus of its own (in_accessible_session), not the none
+    # that start_xvfb sets.
     unset DBUS_SESSION_BUS_ADDRESS
     # A screen reader runs once per user and looks for another with pgrep:
     # only in a namespace of its own does it meet no one else's.
