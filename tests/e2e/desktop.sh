@@ -4,9 +4,11 @@
 
 # A private desktop for the scripts that run the real program, sourced by
 # them: an X server of its own (Xvfb on a display of its own choosing, with
-# DISPLAY and what keeps the run to itself exported), a session bus and a
-# process namespace for the helpers, and the ways to find, click and wait for
-# the program's windows. A test script starts with test_script (at the end).
+# DISPLAY and what keeps the run to itself exported), the window manager, an
+# accessible session (a session bus, the accessibility bus and a process
+# namespace for the helpers), a Wayland desktop (weston with XWayland), and
+# the ways to find, click and wait for the program's windows. A test script
+# starts with test_script (at the end).
 # Sets xvfb_pid and xvfb_display; call start_xvfb, and stop_xvfb when done
 # (also after the server was killed: it removes what a killed server leaves).
 
@@ -89,9 +91,9 @@ stop_xvfb() {
     # A server killed with SIGKILL leaves its socket file behind. It goes
     # unless a server answers there again (one that has taken the number
     # since then owns it).
-    if [ -n "${xvfb_display:-}" ] && [ -e "/tmp/.X11-unix/X$xvfb_display" ] &&
+    if [ -n "${xvfb_display:-}" ] && [ -e "$x11_socket_dir/X$xvfb_display" ] &&
        ! DISPLAY=":$xvfb_display" xdpyinfo >/dev/null 2>&1; then
-        rm -f "/tmp/.X11-unix/X$xvfb_display"
+        rm -f "$x11_socket_dir/X$xvfb_display"
     fi
     xvfb_pid=
     xvfb_display=
@@ -205,14 +207,12 @@ wait_for_end() {
     wait "$1" || status=$?
 }
 
-
-# Writes to $1 a session bus configuration, Debian's, with its socket in the
-# runtime folder $XDG_RUNTIME_DIR rather than in /tmp, where a bus ended with
-# its session's process namespace would leave it.
-session_bus_config() {
-    sed -e "s|<listen>.*</listen>|<listen>unix:dir=$XDG_RUNTIME_DIR</listen>|" \
-        -e 's|<includedir>session.d</includedir>|<includedir>/usr/share/dbus-1/session.d</includedir>|' \
-        /usr/share/dbus-1/session.conf >"$1"
+# Ends the test as skipped (status 77) unless every command given is installed.
+needs_installed() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    done
 }
 
 # A command line that runs a command in a process namespace of its own, where
@@ -220,10 +220,119 @@ session_bus_config() {
 # makes one directly, any other user inside a user namespace of their own.
 # The namespace also ends when unshare itself is killed (--kill-child), so
 # nothing of it outlives a test that is stopped.
-# shellcheck disable=SC2034 # read by the scripts that source this file
 own_processes=(unshare)
 [ "$(id -u)" -eq 0 ] || own_processes+=(--user --map-root-user)
 own_processes+=(--pid --fork --kill-child --mount-proc)
+
+# An accessible session of the test's own, as a classroom's desktop gives a
+# screen reader and the programs it reads. Call accessible_desktop after
+# test_script: it skips the test where the accessibility bus is not
+# installed, gives the test a home and a runtime folder in $work, writes the
+# session bus's configuration and starts the X server. Then run the
+# session's script with in_accessible_session, and in that script call
+# start_accessibility_bus (and start_window_manager where one is wanted).
+accessible_desktop() {
+    needs_installed dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher
+    mkdir -p "$work/home" "$work/runtime"
+    chmod 700 "$work/runtime"
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+    # Debian's session bus, with its socket in the runtime folder rather than
+    # in /tmp, where a bus ended with its session's process namespace would
+    # leave it.
+    sed -e "s|<listen>.*</listen>|<listen>unix:dir=$XDG_RUNTIME_DIR</listen>|" \
+        -e 's|<includedir>session.d</includedir>|<includedir>/usr/share/dbus-1/session.d</includedir>|' \
+        /usr/share/dbus-1/session.conf >"$work/session-bus.conf"
+    start_xvfb || return 1
+    # The session has a bus of its own (in_accessible_session), not the none
+    # that start_xvfb sets.
+    unset DBUS_SESSION_BUS_ADDRESS
+    # A screen reader runs once per user and looks for another with pgrep:
+    # only in a namespace of its own does it meet no one else's.
+    "${own_processes[@]}" true 2>/dev/null ||
+        fail "no process namespace of its own (${own_processes[*]}): the session would meet another's"
+}
+
+# Runs a command (the session's script) in the accessible session: in a
+# process namespace of its own, with the session bus, so that every helper it
+# starts ends with it.
+in_accessible_session() {
+    "${own_processes[@]}" dbus-run-session --config-file="$work/session-bus.conf" -- "$@"
+}
+
+# In the session: starts the accessibility bus, as a desktop does at login,
+# and waits (up to 10 seconds) until the session bus knows it, so that the
+# program and the screen reader started next find it.
+start_accessibility_bus() {
+    local end=$((SECONDS + 10))
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    while [ "$SECONDS" -lt "$end" ]; do
+        [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                 org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null) == *"boolean true"* ]] &&
+            return 0
+        sleep 0.05
+    done
+    echo "the accessibility bus did not start"
+    return 1
+}
+
+# Starts openbox on the display, the window manager that frames and places
+# the windows as on a classroom's desktop, and waits (up to 10 seconds) until
+# it manages the screen, so that the first window to map is already its own.
+# Sets wm_pid; stop_window_manager ends it (in an accessible session it ends
+# with the session).
+start_window_manager() {
+    local end=$((SECONDS + 10))
+    openbox >/dev/null 2>&1 &
+    wm_pid=$!
+    while [ "$SECONDS" -lt "$end" ]; do
+        [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return 0
+        sleep 0.05
+    done
+    echo "openbox did not take the screen"
+    return 1
+}
+stop_window_manager() {
+    [ -n "${wm_pid:-}" ] || return 0
+    { kill "$wm_pid" && wait "$wm_pid"; } 2>/dev/null || true
+    wm_pid=
+}
+
+# A Wayland desktop of the test's own, as a GNOME or KDE Wayland session
+# gives: a headless weston with XWayland. Call after test_script. Exports
+# WAYLAND_DISPLAY and DISPLAY (XWayland's), with the runtime folder in $work
+# and no QT_QPA_PLATFORM; weston ends with the test script.
+start_weston() {
+    local number=
+    weston_pid=
+    at_exit stop_weston
+    export XDG_RUNTIME_DIR=$work XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=ondaval-test-$$
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+    unset QT_QPA_PLATFORM DISPLAY
+    # weston binds XWayland's socket in the X socket folder but never makes it.
+    x11_server_starting
+    weston --backend=headless-backend.so --xwayland --socket="$WAYLAND_DISPLAY" --no-config \
+        --width=1024 --height=768 --use-pixman --idle-time=0 --log="$work/weston.log" \
+        >/dev/null 2>&1 &
+    weston_pid=$!
+    # XWayland's display is in weston's log; XWayland itself starts with the
+    # first X client.
+    for _ in $(seq 300); do
+        number=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null || true)
+        [ -n "$number" ] && break
+        kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start: $(cat "$work/weston.log")"
+        sleep 0.1
+    done
+    [ -n "$number" ] || fail "weston gave no X display"
+    x11_server_listening
+    export DISPLAY=":$number"
+}
+
+# XWayland's socket goes with weston; only then may the socket folder go.
+stop_weston() {
+    [ -z "${weston_pid:-}" ] || { kill "$weston_pid" && wait "$weston_pid"; }
+    weston_pid=
+    x11_server_stopped
+}
 
 # What every test script needs, written once; call it first. It makes a
 # scratch folder, $work; it defines fail, which says why (and what the

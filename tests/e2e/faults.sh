@@ -17,7 +17,7 @@ test_script
 # A display number that nothing serves.
 dead=
 for n in $(seq 170 199); do
-    [ -e "/tmp/.X11-unix/X$n" ] || { dead=$n; break; }
+    [ -e "$x11_socket_dir/X$n" ] || { dead=$n; break; }
 done
 # The student's session may have a UTF-8 locale, LANG=C, or no locale at all:
 # each sees the one line, with no notice of Qt's about the locale.

@@ -16,20 +16,13 @@ places=$2
 reader=$3
 locales=$4
 translations=$5
-for tool in dbus-run-session /usr/libexec/at-spi-bus-launcher xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
 . "$(dirname "$0")/desktop.sh"
+needs_installed xdotool
 test_script
 fail_details() { cat "$work/missing" 2>/dev/null || true; }
 
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LOCPATH=$locales
-session_bus_config "$work/session-bus.conf"
-start_xvfb
-unset DBUS_SESSION_BUS_ADDRESS
+accessible_desktop
+export LOCPATH=$locales
 QT_QPA_PLATFORM=offscreen "$places" >"$work/places" || fail "controlplaces failed"
 
 # Each language: its name and the locale of its classroom; Spanish first.
@@ -39,8 +32,7 @@ languages=("es|es_ES.UTF-8" "ca|ca_ES.UTF-8" "ca@valencia|ca_ES.UTF-8@valencia" 
 cat >"$work/session.sh" <<'SESSION'
 set -u
 . "$TESTS/desktop.sh"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-sleep 1
+start_accessibility_bus >>"$WORK/missing" || exit 1
 missed() { echo "$LANGUAGE_NAME: $1" >>"$WORK/missing"; kill "$pid" 2>/dev/null; exit 1; }
 # One screen as the screen reader reads it, after a line that names it.
 reading() {
@@ -72,14 +64,11 @@ wait_for_end "$pid" 100 || missed "the program did not end at Salir"
 [ "$status" -eq 0 ] || missed "the program ended with status $status"
 SESSION
 
-"${own_processes[@]}" true 2>/dev/null ||
-    fail "no process namespace of its own (${own_processes[*]})"
 for language in "${languages[@]}"; do
     IFS='|' read -r name locale <<<"$language"
     LC_ALL=$locale LANGUAGE_NAME=$name TESTS=$(dirname "$0") WORK=$work PROGRAM=$program \
     PLACES=$places READER=$reader \
-        "${own_processes[@]}" dbus-run-session --config-file="$work/session-bus.conf" -- \
-        bash "$work/session.sh" || true
+        in_accessible_session bash "$work/session.sh" || true
     [ ! -s "$work/missing" ] || fail "in $name:"
 done
 for language in "${languages[@]:1}"; do

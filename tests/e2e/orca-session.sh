@@ -3,17 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The screen reader test's session, run by orca.sh inside a session bus and a
-# process namespace of its own: the window manager, the accessibility bus,
-# Orca and the program, then the keys a blind student presses, each given
-# time to be spoken. What goes wrong is written to $WORK/missing.
+# process namespace of its own (in_accessible_session): the window manager,
+# the accessibility bus, Orca and the program, then the keys a blind student
+# presses, each given time to be spoken. What goes wrong is written to
+# $WORK/missing.
 # Environment: WORK, PROGRAM, PLACES (controlplaces).
 # shellcheck disable=SC2153 # WORK is the environment's, not desktop.sh's work
 set -u
 . "$(dirname "$0")/desktop.sh"
 read_places "$PLACES" >>"$WORK/missing" || exit 1
-openbox >/dev/null 2>&1 &
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-sleep 1
+start_window_manager >>"$WORK/missing" || exit 1
+start_accessibility_bus >>"$WORK/missing" || exit 1
 orca --debug-file="$WORK/orca.log" >"$WORK/orca.out" 2>&1 &
 orca_pid=$!
 sleep 3

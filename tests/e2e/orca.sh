@@ -19,9 +19,8 @@ program=$1
 locales=$2
 places=$3
 heard=$4
-for tool in orca speech-dispatcher dbus-run-session /usr/libexec/at-spi-bus-launcher openbox; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+. "$(dirname "$0")/desktop.sh"
+needs_installed orca speech-dispatcher openbox
 
 # What must be heard depends on the classroom's language and on how the
 # Orca that speaks words the roles: HEARD defines both (see orca-heard-es.sh).
@@ -34,35 +33,24 @@ if [ -z "${locale:-}" ] || [ "${#expected[@]}" -eq 0 ]; then
     exit 1
 fi
 
-. "$(dirname "$0")/desktop.sh"
 test_script
 fail_details() {
     echo "--- what Orca said:"
     cat "$work/spoken" 2>/dev/null || true
 }
 
-# A home of its own, and speech-dispatcher's configuration with the sound
-# going nowhere: its default, PulseAudio, blocks without a sound server and
-# Orca freezes waiting for it.
-mkdir -p "$work/home" "$work/runtime" "$work/config/speech-dispatcher"
-chmod 700 "$work/runtime"
+accessible_desktop
+# speech-dispatcher's configuration with the sound going nowhere: its
+# default, PulseAudio, blocks without a sound server and Orca freezes waiting
+# for it.
+mkdir -p "$work/config/speech-dispatcher"
 sed -e 's|^# *AudioOutputMethod .*|AudioOutputMethod "alsa"|' \
     -e 's|^# *AudioALSADevice .*|AudioALSADevice "null"|' \
     /etc/speech-dispatcher/speechd.conf >"$work/config/speech-dispatcher/speechd.conf"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-session_bus_config "$work/session-bus.conf"
-export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-start_xvfb
-unset DBUS_SESSION_BUS_ADDRESS
-
-# Orca lets one instance run per user and finds the others with pgrep: the
-# session gets a process namespace of its own, where the user's own Orca or
-# another test's is not seen.
-"${own_processes[@]}" true 2>/dev/null ||
-    fail "no process namespace of its own (${own_processes[*]}): Orca would meet another"
+export XDG_CONFIG_HOME=$work/config QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 LOCPATH=$locales LANG=$locale LC_ALL=$locale \
 WORK=$work PROGRAM=$program PLACES=$places \
-    "${own_processes[@]}" dbus-run-session --config-file="$work/session-bus.conf" -- bash "$(dirname "$0")/orca-session.sh" 2>"$work/session.err" || true
+    in_accessible_session bash "$(dirname "$0")/orca-session.sh" 2>"$work/session.err" || true
 
 [ ! -s "$work/missing" ] || fail "$(cat "$work/missing")"
 

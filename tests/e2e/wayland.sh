@@ -5,49 +5,21 @@
 # a headless weston with XWayland, as in a GNOME or KDE Wayland session. The
 # program must run through XWayland (where its screens are centred and the
 # title screen offers no maximize), say nothing on stderr, and go title, menu,
-# a demonstration and back to "Salir" by keyboard, ending with status 0. A
-# platform the user asks for is still taken.
+# a demonstration and back to "Salir" by keyboard, ending with status 0.
+# (Which platform it takes when the user names one is platform.sh's.)
 # Usage: wayland.sh PROGRAM
 set -euo pipefail
 program=$1
 . "$(dirname "$0")/desktop.sh"
 test_script
-runtime=$work
-weston_pid=
-# XWayland's socket goes with weston; only then may the socket folder go.
-stop_weston() {
-    [ -z "$weston_pid" ] || { kill "$weston_pid" && wait "$weston_pid"; }
-    x11_server_stopped
-}
-at_exit stop_weston
 fail_details() {
     echo "program's stderr:"
-    cat "$runtime/stderr" 2>/dev/null || true
+    cat "$work/stderr" 2>/dev/null || true
 }
-
-export XDG_RUNTIME_DIR=$runtime XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=ondaval-test-$$
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-unset QT_QPA_PLATFORM DISPLAY
-# weston binds XWayland's socket in the X socket folder but never makes it.
-x11_server_starting
-weston --backend=headless-backend.so --xwayland --socket="$WAYLAND_DISPLAY" --no-config \
-    --width=1024 --height=768 --use-pixman --idle-time=0 --log="$runtime/weston.log" \
-    >/dev/null 2>&1 &
-weston_pid=$!
-# XWayland's display is in weston's log; XWayland itself starts with the first
-# X client.
-for _ in $(seq 300); do
-    number=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$runtime/weston.log" 2>/dev/null || true)
-    [ -n "$number" ] && break
-    kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start: $(cat "$runtime/weston.log")"
-    sleep 0.1
-done
-[ -n "$number" ] || fail "weston gave no X display"
-x11_server_listening
-export DISPLAY=":$number"
+start_weston
 
 # Any use of Wayland by the program would show on its stderr.
-WAYLAND_DEBUG=client "$program" 2>"$runtime/stderr" &
+WAYLAND_DEBUG=client "$program" 2>"$work/stderr" &
 app_pid=$!
 caption="Ondaval. Quenrath."
 title=$(window_of "$caption" 60) || fail "no title screen on XWayland"
@@ -74,18 +46,6 @@ keys shift+Tab Return                                         # Salir
 wait_for_end "$app_pid" 100 || fail "still running after Salir"
 app_pid=
 [ "$status" -eq 0 ] || fail "ended with status $status"
-[ ! -s "$runtime/stderr" ] || fail "the program wrote to stderr"
+[ ! -s "$work/stderr" ] || fail "the program wrote to stderr"
 echo "on weston the program ran through XWayland, no maximize on the title, status 0"
 
-# QT_QPA_PLATFORM set by the user is left alone: with "wayland" the program
-# talks Wayland and makes no X window.
-QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" 2>"$runtime/stderr" &
-app_pid=$!
-for _ in $(seq 300); do
-    grep -q "xdg_toplevel" "$runtime/stderr" && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended on Wayland"
-    sleep 0.1
-done
-grep -q "xdg_toplevel" "$runtime/stderr" || fail "no Wayland window with QT_QPA_PLATFORM=wayland"
-window_of "$caption" 1 >/dev/null && fail "an X window with QT_QPA_PLATFORM=wayland"
-echo "with QT_QPA_PLATFORM=wayland the program kept to Wayland"

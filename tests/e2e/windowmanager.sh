@@ -14,12 +14,11 @@ test_script
 
 read_places "$2"
 start_xvfb
-export XDG_RUNTIME_DIR=$work
-HOME=$work openbox >/dev/null 2>&1 &
-wm_pid=$!
-stop_window_manager() { kill "$wm_pid"; }
+# A home of its own, which openbox writes to.
+mkdir "$work/home"
+export XDG_RUNTIME_DIR=$work HOME=$work/home
 at_exit stop_window_manager
-sleep 0.5
+start_window_manager || fail "no window manager"
 "$program" &
 # shellcheck disable=SC2034 # the end of the test script kills it if it still runs
 app_pid=$!

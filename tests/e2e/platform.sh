@@ -1,0 +1,66 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Which window system the program talks to on a Wayland desktop that offers
+# X too (a headless weston with XWayland: DISPLAY and WAYLAND_DISPLAY both
+# set, Qt's Wayland plugin installed), seen from the window systems' side.
+# With QT_QPA_PLATFORM unset or empty it keeps to X: its title screen is an X
+# window of its own on XWayland's display, and it says no word of Wayland. A
+# platform the user names is left alone: with "wayland", or a list that
+# starts with it, the title screen is a Wayland toplevel and no X window.
+# Usage: platform.sh PROGRAM
+set -euo pipefail
+program=$1
+. "$(dirname "$0")/desktop.sh"
+test_script
+fail_details() {
+    echo "the end of the program's Wayland messages and stderr:"
+    tail -n 30 "$work/wayland" 2>/dev/null || true
+}
+start_weston
+caption="Ondaval. Quenrath."
+
+# The program's own visible X windows with the title screen's caption.
+x_windows_of() {
+    xdotool search --all --onlyvisible --pid "$1" --name "^${caption//./\\.}\$" 2>/dev/null || true
+}
+
+# Where process $1 shows its title screen, once it does (up to 60 seconds):
+# "X" for an X window of its own on XWayland's display, "Wayland" for a
+# Wayland toplevel with the caption, or "nowhere".
+title_shown_on() {
+    local end=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$end" ] && kill -0 "$1" 2>/dev/null; do
+        [ -z "$(x_windows_of "$1")" ] || { echo X; return; }
+        ! grep -qF "set_title(\"$caption\")" "$work/wayland" || { echo Wayland; return; }
+        sleep 0.1
+    done
+    echo nowhere
+}
+
+# Each case: its name, what is set (nothing: unset, as weston's session
+# leaves it), and where the title screen must be.
+cases=("unset||X"
+       "empty|QT_QPA_PLATFORM=|X"
+       "wayland|QT_QPA_PLATFORM=wayland|Wayland"
+       "a list, wayland first|QT_QPA_PLATFORM=wayland;xcb|Wayland")
+for case in "${cases[@]}"; do
+    IFS='|' read -r name setting expected <<<"$case"
+    # Every message the program sends to weston or gets from it is written
+    # to its stderr.
+    env ${setting:+"$setting"} WAYLAND_DEBUG=client "$program" 2>"$work/wayland" &
+    app_pid=$!
+    shown=$(title_shown_on "$app_pid")
+    [ "$shown" = "$expected" ] || fail "$name: the title screen on $shown, not on $expected"
+    # Only one of the two window systems is spoken to.
+    if [ "$expected" = X ]; then
+        ! grep -q 'wl_display@' "$work/wayland" || fail "$name: the program talked to weston too"
+    else
+        sleep 1
+        [ -z "$(x_windows_of "$app_pid")" ] || fail "$name: an X window too"
+    fi
+    kill "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+    echo "QT_QPA_PLATFORM $name: the title screen on $expected"
+done
