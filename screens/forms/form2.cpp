@@ -77,6 +77,7 @@ std::vector<MenuButton> menuButtons()
                             MenuButton{.name = controlName(row.name, row.index),
                                        .opens = row.opens->as<Form>()});
     std::vector<MenuButton> buttons;
+    buttons.reserve(byIndex.size());
     for (const auto &[index, button] : byIndex)
         buttons.push_back(button);
     return buttons;
