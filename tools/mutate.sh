@@ -7,9 +7,10 @@
 # the working tree is never touched.
 # Usage: tools/mutate.sh [NUMBER...]   (every mistake when none is given)
 # MUTATE_TESTS=REGEX runs only the tests whose names match, to see what
-# they catch on their own; MUTATE_SKIP=REGEX leaves out those that match. The checks of the sources' form (the label style:
-# format, shellcheck, clang-tidy) are left out: a mistake is caught when the
-# program behaves wrongly, not when its line is laid out otherwise.
+# they catch on their own; MUTATE_SKIP=REGEX leaves out those that match.
+# The checks of the sources' form (the label style: format, shellcheck,
+# clang-tidy) are left out: a mistake is caught when the program behaves
+# wrongly, not when its line is laid out otherwise.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -58,6 +59,14 @@ mistakes=(
 "screens/program/translations.cpp|{&qt_, &qtMended_, &program_}|{&qt_, &program_}|Qt's menus in English for Galician and Basque"
 "screens/translations/ondaval_ca@valencia.ts|<translation>Eixir</translation>|<translation>Sortir</translation>|Valencian says Catalan's Sortir"
 "screens/toolkit/accessibletextbox.cpp|    return box()->text().mid(startOffset, endOffset - startOffset);|    return box()->text().mid(startOffset, endOffset - startOffset - 1);|a screen reader reads a box one character short"
+"screens/toolkit/windowsystem.cpp|        if (saysNoDisplay(message))
+            return stderrLine(faults.noDisplay);
+||no display told as a missing platform plugin"
+"screens/toolkit/windowsystem.cpp|    return stderrLine(faults.pluginNotLoaded.arg(reasons.join(u' ')));|    return stderrLine(faults.noDisplay);|a missing platform plugin told as no display"
+"screens/toolkit/controls.cpp|        if (byTabIndex[i - 1]->tabIndex == byTabIndex[i]->tabIndex)|        if (false)|one tab index given twice goes unnoticed"
+"screens/forms/form2.cpp|.tabIndex = 7, .opens = Form::Form1}|.tabIndex = 7}|the menu's Regresar opens nothing"
+"screens/toolkit/scrollbar.cpp|    setTracking(false);|    setTracking(true);|dragging a bar's thumb writes before it is let go"
+"tools/run.sh|if changed; then|if [ ! -x \"\$program\" ]; then|tools/run.sh never builds again once built"
 )
 
 scratch=$(mktemp -d)
