@@ -53,7 +53,7 @@ std::string MoveWording::line(Int16 disc, const std::string &origin,
 const MoveWording &spanishMoveWording()
 {
     static const MoveWording spanish =
-        *MoveWording::fromPattern("Mover disco %1 desde %2 hasta %3");
+        MoveWording::fromPattern("Mover disco %1 desde %2 hasta %3").value();
     return spanish;
 }
 

@@ -172,7 +172,8 @@ TEST(MoveWording, PutsEachPartWhereThePatternSays)
     for (const Row &row : rows) {
         const auto wording = MoveWording::fromPattern(row.pattern);
         ASSERT_TRUE(wording) << row.pattern;
-        EXPECT_EQ(MoveLine(10, "A", "C", *wording), std::string(row.line) + "\r\n") << row.pattern;
+        EXPECT_EQ(MoveLine(10, "A", "C", wording.value()), std::string(row.line) + "\r\n")
+            << row.pattern;
     }
 }
 
@@ -188,6 +189,6 @@ TEST(MoveWording, HanoiWritesEveryLineInTheWordingGiven)
     const auto wording = MoveWording::fromPattern("%2 -> %3 (%1)");
     ASSERT_TRUE(wording);
     StringMoveText moveText;
-    Hanoi(2, "A", "C", "B", moveText, *wording);
+    Hanoi(2, "A", "C", "B", moveText, wording.value());
     EXPECT_EQ(moveText.text(), "A -> B (1)\r\nA -> C (2)\r\nB -> C (1)\r\n");
 }
