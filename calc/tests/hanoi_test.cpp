@@ -171,9 +171,11 @@ TEST(MoveWording, PutsEachPartWhereThePatternSays)
     };
     for (const Row &row : rows) {
         const auto wording = MoveWording::fromPattern(row.pattern);
-        ASSERT_TRUE(wording) << row.pattern;
-        EXPECT_EQ(MoveLine(10, "A", "C", wording.value()), std::string(row.line) + "\r\n")
-            << row.pattern;
+        if (!wording) {
+            ADD_FAILURE() << "refused: " << row.pattern;
+            continue;
+        }
+        EXPECT_EQ(MoveLine(10, "A", "C", *wording), std::string(row.line) + "\r\n") << row.pattern;
     }
 }
 
@@ -187,8 +189,9 @@ TEST(MoveWording, RefusesAPatternWithoutEachPartOnce)
 TEST(MoveWording, HanoiWritesEveryLineInTheWordingGiven)
 {
     const auto wording = MoveWording::fromPattern("%2 -> %3 (%1)");
-    ASSERT_TRUE(wording);
+    if (!wording)
+        FAIL() << "refused";
     StringMoveText moveText;
-    Hanoi(2, "A", "C", "B", moveText, wording.value());
+    Hanoi(2, "A", "C", "B", moveText, *wording);
     EXPECT_EQ(moveText.text(), "A -> B (1)\r\nA -> C (2)\r\nB -> C (1)\r\n");
 }
