@@ -3,13 +3,6 @@
 
 #include "form.h"
 
-namespace {
-
-constexpr Form firstForm = Form::Form1;
-constexpr Form lastForm = Form::Form8;
-
-} // namespace
-
 QString formName(Form form)
 {
     return QStringLiteral("Form%1").arg(static_cast<int>(form));
@@ -17,7 +10,7 @@ QString formName(Form form)
 
 std::optional<Form> formNamed(QStringView name)
 {
-    for (int number = static_cast<int>(firstForm); number <= static_cast<int>(lastForm); ++number)
+    for (int number = static_cast<int>(Form::Form1); number <= static_cast<int>(lastForm); ++number)
         if (name == formName(static_cast<Form>(number)))
             return static_cast<Form>(number);
     return std::nullopt;

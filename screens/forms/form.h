@@ -11,6 +11,8 @@
 // The program's screens by their names. The one list of them, with how each
 // is made and its caption, is in program/screenlist.cpp.
 enum class Form { Form1 = 1, Form2, Form3, Form4, Form5, Form6, Form7, Form8 };
+// The last screen, where formNamed stops: a screen added at the end takes its place.
+inline constexpr Form lastForm = Form::Form8;
 
 // A screen's name, as it goes to another process (controlplaces' lines, read
 // by the end-to-end scripts and the model test through X) and comes back:
