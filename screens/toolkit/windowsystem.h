@@ -18,8 +18,8 @@ struct WindowSystemFaults {
 };
 
 // The window-system set-up around the start of Qt's application object, in
-// two steps that main() takes in order: prepare before the QApplication is
-// made, started once it is.
+// two steps that the program takes in order as it starts: prepare before the
+// QApplication is made, started once it is.
 //
 // If the platform cannot start, Qt stops with a fatal message and a core
 // dump; instead the student reads one line and the program exits with status
