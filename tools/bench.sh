@@ -33,12 +33,20 @@ run() {
 }
 offscreen() { QT_QPA_PLATFORM=offscreen "$@"; }
 
-# The title screen as the bare program builds it, from the program's table.
-export ONDAVAL_TITLE_LAYOUT=$XDG_RUNTIME_DIR/title-layout
-QT_QPA_PLATFORM=offscreen "$build/screens/tests/controlplaces" title >"$ONDAVAL_TITLE_LAYOUT" 2>/dev/null
-# One bare window for each of the program's screens.
+# Screen $1 of the program, printed whole from its table for a bare program
+# to build, in the file $2.
+print_screen() { QT_QPA_PLATFORM=offscreen "$build/screens/tests/controlplaces" screen "$1" >"$2" 2>/dev/null; }
+# One bare window for each of the program's screens: the title first, the
+# menu second, then the demonstrations.
 read -ra screens < <(QT_QPA_PLATFORM=offscreen "$build/screens/tests/controlplaces" screens 2>/dev/null)
 export ONDAVAL_BARE_WINDOWS=${#screens[@]}
+# The title screen as the bare program builds it, and the menu and the first
+# demonstration, between which the change of screen is timed.
+export ONDAVAL_TITLE_LAYOUT=$XDG_RUNTIME_DIR/title-layout ONDAVAL_CHANGE_LAYOUTS
+print_screen "${screens[0]}" "$ONDAVAL_TITLE_LAYOUT"
+print_screen "${screens[1]}" "$XDG_RUNTIME_DIR/menu-layout"
+print_screen "${screens[2]}" "$XDG_RUNTIME_DIR/demonstration-layout"
+ONDAVAL_CHANGE_LAYOUTS=$XDG_RUNTIME_DIR/menu-layout:$XDG_RUNTIME_DIR/demonstration-layout
 
 # Each platform: start-up against the same title screen built with plain
 # widgets, memory after every screen against eight windows with a line of
@@ -58,6 +66,8 @@ for platform in xvfb offscreen; do
 done
 run "change of screen, key to first paint, xvfb, against a bare window hidden and another shown" \
     "$bench/startup_bench" xvfb_eight_windows "$bench/ondaval_probed" "$bench/barewindow_eight" 15 switch
+run "change of screen, key to first paint, xvfb, against the same two screens in plain widgets, each taking the keyboard" \
+    "$bench/startup_bench" xvfb_same_screens "$bench/ondaval_probed" "$bench/barescreens" 15 switch
 run "thirty copies on one X server, each through every screen and back, against bare windows" \
     "$top/bench/classroom/classroom.sh" "$bench/ondaval_probed" "$build/screens/tests/controlplaces" "$bench/barewindow_text" \
     "$bench/barewindow_eight" 30 3

@@ -36,6 +36,7 @@ locales
 xvfb
 xauth
 xdotool
+xrestop
 xclip
 x11-utils
 openbox

@@ -15,7 +15,10 @@
 # after another, so a copy stays on each screen as long as the class takes
 # over a step (3 s at least), longer than a hidden screen keeps its
 # image. Then the class rests. Bare one-window programs get the same clicks.
-# For reference, the copies also tour their screens from inside (the probe's
+# The same two classrooms run again on a server started with a fixed mmap
+# threshold for its allocator (see the README), to show how much of the
+# server's growth is its allocator keeping freed blocks in its heap. For
+# reference, the copies also tour their screens from inside (the probe's
 # "classroom" mode, clicks sent within each copy, all at once).
 #
 # Each kind gets a fresh server; the kinds alternate over ROUNDS rounds and
@@ -30,6 +33,7 @@ bare_eight=$4
 copies=${5:-30}
 rounds=${6:-3}
 step_seconds=3
+fixed_threshold=131072
 rest_seconds=5
 . "$(dirname "$0")/../../tests/e2e/desktop.sh"
 test_script
@@ -42,6 +46,14 @@ at_exit kill_copies
 
 pss() { awk '/^Pss:/ { print $2 }' "/proc/$1/smaps_rollup"; }
 server_memory() { awk '/^Pss_(Anon|Shmem):/ { sum += $2 } END { print sum }' "/proc/$1/smaps_rollup"; }
+# The server's own view of what it holds: the resident part of its heap (its
+# allocator's, freed blocks included) and, over the X-Resource extension, the
+# bytes of the pixmaps its clients have now.
+server_heap() {
+    awk '/ \[heap\]$/ { heap = 1; next } /^[0-9a-f]+-/ { heap = 0 } heap && /^Rss:/ { print $2 }' \
+        "/proc/$1/smaps"
+}
+live_pixmaps() { xrestop -b -m 1 | awk '/pixmap bytes/ { sum += $4 } END { print int(sum / 1024) }'; }
 
 # The visible window of process $1. The name matches any, a bare window's
 # empty one too; without --all xdotool would list every window it matches.
@@ -76,13 +88,22 @@ drive_by_clicks() {
     done
 }
 
-# One classroom of program $2 driven as $3 says (clicks or probe); appends
-# "pss server total" in KiB per copy to the file $1.
+# One classroom of program $2 driven as $3 says (clicks or probe), on a server
+# as it comes or, with "fixed_threshold" as $4, on one whose allocator gives
+# every block of 128 KiB or more a mapping of its own; appends
+# "pss server total heap pixmaps" in KiB per copy to the file $1: the copy's
+# own Pss, what the server grew by, their sum, what of that growth is the
+# server's heap, and the pixmaps the server holds for the copy at rest.
 classroom() {
-    local figures=$1 kind=$2 how=$3 n server_before server_after sum=0 end first
-    start_xvfb
+    local figures=$1 kind=$2 how=$3 n server_before server_after heap_before sum=0 end first
+    if [ "${4:-}" = fixed_threshold ]; then
+        MALLOC_MMAP_THRESHOLD_=$fixed_threshold start_xvfb
+    else
+        start_xvfb
+    fi
     sleep 0.3
     server_before=$(server_memory "$xvfb_pid")
+    heap_before=$(server_heap "$xvfb_pid")
     pids=()
     for n in $(seq "$copies"); do
         if [ "$how" = probe ]; then
@@ -121,7 +142,8 @@ classroom() {
     for n in "${pids[@]}"; do sum=$((sum + $(pss "$n"))); done
     server_after=$(server_memory "$xvfb_pid")
     echo "$((sum / copies)) $(((server_after - server_before) / copies))" \
-         "$(((sum + server_after - server_before) / copies))" >>"$figures"
+         "$(((sum + server_after - server_before) / copies))" \
+         "$((($(server_heap "$xvfb_pid") - heap_before) / copies)) $(($(live_pixmaps) / copies))" >>"$figures"
     kill "${pids[@]}"
     wait "${pids[@]}" 2>/dev/null || true
     pids=()
@@ -131,6 +153,8 @@ classroom() {
 for _ in $(seq "$rounds"); do
     classroom "$work/program" "$program" clicks
     classroom "$work/bare" "$bare" clicks
+    classroom "$work/program-fixed" "$program" clicks fixed_threshold
+    classroom "$work/bare-fixed" "$bare" clicks fixed_threshold
     classroom "$work/program-probe" "$program" probe
     classroom "$work/bare-probe" "$bare" probe
     classroom "$work/eight-probe" "$bare_eight" probe
@@ -140,20 +164,25 @@ done
 median() { cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # The spread of column $2 of file $1: "lowest-highest".
 spread() { cut -d' ' -f"$2" "$1" | sort -n | awk 'NR == 1 { low = $1 } { high = $1 } END { print low "-" high }'; }
-for kind in program bare program-probe bare-probe eight-probe; do
-    printf '%-15s Pss %6d KiB (%s)  X server %6d KiB (%s)  total %6d KiB (%s) per copy, medians of %d\n' \
+for kind in program bare program-fixed bare-fixed program-probe bare-probe eight-probe; do
+    printf '%-15s Pss %6d KiB (%s)  X server %6d KiB (%s; heap %d, live pixmaps %d)  total %6d KiB (%s) per copy, medians of %d\n' \
         "$kind:" "$(median "$work/$kind" 1)" "$(spread "$work/$kind" 1)" \
         "$(median "$work/$kind" 2)" "$(spread "$work/$kind" 2)" \
+        "$(median "$work/$kind" 4)" "$(median "$work/$kind" 5)" \
         "$(median "$work/$kind" 3)" "$(spread "$work/$kind" 3)" "$rounds"
 done
 ratio() { awk "BEGIN { printf \"%.3f\", $(median "$work/$1" "$3") / $(median "$work/$2" "$3") }"; }
 echo "figures: classroom_program_pss_kib=$(median "$work/program" 1)" \
      "classroom_program_server_kib=$(median "$work/program" 2)" \
+     "classroom_program_server_heap_kib=$(median "$work/program" 4)" \
+     "classroom_program_live_pixmaps_kib=$(median "$work/program" 5)" \
      "classroom_bare_window_pss_kib=$(median "$work/bare" 1)" \
      "classroom_bare_window_server_kib=$(median "$work/bare" 2)" \
+     "classroom_bare_window_server_heap_kib=$(median "$work/bare" 4)" \
      "classroom_in_process_program_total_kib=$(median "$work/program-probe" 3)" \
      "classroom_in_process_bare_window_total_kib=$(median "$work/bare-probe" 3)" \
      "classroom_in_process_bare_eight_windows_total_kib=$(median "$work/eight-probe" 3)"
 echo "ratios: classroom_${copies}_copies_total_vs_bare_window=$(ratio program bare 3)" \
      "classroom_${copies}_copies_pss_vs_bare_window=$(ratio program bare 1)" \
+     "classroom_${copies}_copies_fixed_threshold_total_vs_bare_window=$(ratio program-fixed bare-fixed 3)" \
      "classroom_${copies}_copies_in_process_total_vs_bare_window=$(ratio program-probe bare-probe 3)"

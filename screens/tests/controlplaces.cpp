@@ -14,11 +14,14 @@
 // With "screens", it prints the names of all the screens on one line:
 //   Form1 Form2 Form3 Form4 Form5 Form6 Form7 Form8
 //
-// With "title", it prints the title screen whole instead, for the bare
-// program that the start-up benchmark measures the program against: its
-// window, then each control's kind, place, point size, alignment and caption:
+// With "screen NAME", it prints that screen whole instead, as its Load has
+// left it, for the bare programs that the benchmarks measure the program
+// against: its window, then each control's kind, place, point size,
+// alignment and caption (a bar's minimum, maximum and value; a text box's
+// text):
 //   window 692 499 Ondaval. Quenrath.
 //   button 40 408 233 65 12 0 Salir
+//   bar 368 56 137 25 12 0 1 100 1
 #include "application.h"
 #include "form2.h"
 #include "screenlist.h"
@@ -26,13 +29,19 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTextStream>
+
+#include <cstdio>
+#include <optional>
 
 namespace {
 
-void printTitleScreen(toolkit::Navigator &navigator, QTextStream &out)
+void printScreen(Form form, toolkit::Navigator &navigator, QTextStream &out)
 {
-    const auto screen = makeScreen(Form::Form1, navigator);
+    const auto screen = makeScreen(form, navigator);
+    screen->load();
     out << "window " << screen->width() << ' ' << screen->height() << ' ' << screen->windowTitle()
         << '\n';
     for (const QWidget *control :
@@ -46,6 +55,15 @@ void printTitleScreen(toolkit::Navigator &navigator, QTextStream &out)
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
             kind = QStringLiteral("button");
             caption = button->text();
+        } else if (const auto *bar = qobject_cast<const QScrollBar *>(control)) {
+            kind = QStringLiteral("bar");
+            caption = QStringLiteral("%1 %2 %3")
+                          .arg(bar->minimum())
+                          .arg(bar->maximum())
+                          .arg(bar->value());
+        } else if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
+            kind = QStringLiteral("text");
+            caption = box->text();
         }
         const QRect place = control->geometry();
         out << kind << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' '
@@ -61,8 +79,13 @@ int main(int argc, char *argv[])
     Application application(argc, argv);
     toolkit::Navigator navigator(makeScreen, firstScreen);
     QTextStream out(stdout);
-    if (argc > 1 && QByteArrayView(argv[1]) == "title") {
-        printTitleScreen(navigator, out);
+    if (argc > 2 && QByteArrayView(argv[1]) == "screen") {
+        const std::optional<Form> form = formNamed(QString::fromLocal8Bit(argv[2]));
+        if (!form) {
+            std::fprintf(stderr, "controlplaces: no screen named %s\n", argv[2]);
+            return 2;
+        }
+        printScreen(*form, navigator, out);
         return 0;
     }
     if (argc > 1 && QByteArrayView(argv[1]) == "demonstrations") {
