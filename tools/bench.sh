@@ -100,12 +100,12 @@ function met(name, value, g) {
     kind = $1 == "ratios:" ? "x" : "";
     for (i = 2; i <= NF; ++i) {
         split($i, pair, "=");
-        rows[++n] = sprintf("%-48s %14s%-1s  %-8s %s", pair[1], pair[2], kind, goal(pair[1]), met(pair[1], pair[2]));
+        rows[++n] = sprintf("%-58s %14s%-1s  %-8s %s", pair[1], pair[2], kind, goal(pair[1]), met(pair[1], pair[2]));
         if (kind == "x") all = all " " $i;
     }
 }
 END {
-    printf "\n%-48s %15s  %-8s %s\n", "figure", "value", "goal", "";
+    printf "\n%-58s %15s  %-8s %s\n", "figure", "value", "goal", "";
     for (i = 1; i <= n; ++i) print rows[i];
     print "ratios:" all;
 }' "$log"

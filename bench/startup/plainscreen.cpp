@@ -38,6 +38,7 @@ QWidget *plainControl(const QString &kind, const QString &caption, int alignment
             bar->setRange(numbers[0].toInt(), numbers[1].toInt());
             bar->setValue(numbers[2].toInt());
         }
+        // Qt's scroll bar takes no keyboard of its own; the program's does.
         bar->setFocusPolicy(Qt::StrongFocus);
         return bar;
     }
