@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -44,6 +45,8 @@ QWidget *plainControl(const QString &kind, const QString &caption, int alignment
     }
     if (kind == QLatin1String("text"))
         return new QLineEdit(caption, window);
+    if (kind == QLatin1String("multiline"))
+        return new QPlainTextEdit(window);
     auto *emblem = new QLabel(window);
     emblem->setScaledContents(true);
     emblem->setPixmap(QPixmap(QStringLiteral(":/pictures/emblem.png"), "png"));

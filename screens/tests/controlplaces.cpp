@@ -18,7 +18,7 @@
 // left it, for the bare programs that the benchmarks measure the program
 // against: its window, then each control's kind, place, point size,
 // alignment and caption (a bar's minimum, maximum and value; a text box's
-// text):
+// text; none for a multi-line text box):
 //   window 692 499 Ondaval. Quenrath.
 //   button 40 408 233 65 12 0 Salir
 //   bar 368 56 137 25 12 0 1 100 1
@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextStream>
 
@@ -64,6 +65,9 @@ void printScreen(Form form, toolkit::Navigator &navigator, QTextStream &out)
         } else if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
             kind = QStringLiteral("text");
             caption = box->text();
+        } else if (qobject_cast<const QPlainTextEdit *>(control)) {
+            // Its lines would break the one line a control has here.
+            kind = QStringLiteral("multiline");
         }
         const QRect place = control->geometry();
         out << kind << ' ' << place.x() << ' ' << place.y() << ' ' << place.width() << ' '
