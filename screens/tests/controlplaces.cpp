@@ -21,7 +21,7 @@
 // text; none for a multi-line text box):
 //   window 692 499 Ondaval. Quenrath.
 //   button 40 408 233 65 12 0 Salir
-//   bar 368 56 137 25 12 0 1 100 1
+//   bar 368 56 137 25 9 0 1 100 1
 #include "application.h"
 #include "form2.h"
 #include "screenlist.h"
