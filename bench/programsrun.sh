@@ -11,13 +11,8 @@ places=$2
 export QT_QPA_PLATFORM=offscreen
 layouts=$(mktemp -d)
 trap 'rm -rf "$layouts"' EXIT
-read -ra screens < <("$places" screens 2>/dev/null)
-export ONDAVAL_BARE_WINDOWS=${#screens[@]}
-"$places" screen "${screens[0]}" >"$layouts/title"
-"$places" screen "${screens[1]}" >"$layouts/menu"
-"$places" screen "${screens[2]}" >"$layouts/demonstration"
-export ONDAVAL_TITLE_LAYOUT=$layouts/title
-export ONDAVAL_CHANGE_LAYOUTS=$layouts/menu:$layouts/demonstration
+. "$(dirname "$0")/screenlayouts.sh"
+write_screen_layouts "$places" "$layouts"
 
 "$bench/startup_bench" offscreen "$bench/ondaval_probed" "$bench/barewindow" 1
 "$bench/startup_bench" offscreen_same_title "$bench/ondaval_probed" "$bench/baretitle" 1 startup

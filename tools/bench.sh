@@ -33,20 +33,9 @@ run() {
 }
 offscreen() { QT_QPA_PLATFORM=offscreen "$@"; }
 
-# Screen $1 of the program, printed whole from its table for a bare program
-# to build, in the file $2.
-print_screen() { QT_QPA_PLATFORM=offscreen "$build/screens/tests/controlplaces" screen "$1" >"$2" 2>/dev/null; }
-# One bare window for each of the program's screens: the title first, the
-# menu second, then the demonstrations.
-read -ra screens < <(QT_QPA_PLATFORM=offscreen "$build/screens/tests/controlplaces" screens 2>/dev/null)
-export ONDAVAL_BARE_WINDOWS=${#screens[@]}
-# The title screen as the bare program builds it, and the menu and the first
-# demonstration, between which the change of screen is timed.
-export ONDAVAL_TITLE_LAYOUT=$XDG_RUNTIME_DIR/title-layout ONDAVAL_CHANGE_LAYOUTS
-print_screen "${screens[0]}" "$ONDAVAL_TITLE_LAYOUT"
-print_screen "${screens[1]}" "$XDG_RUNTIME_DIR/menu-layout"
-print_screen "${screens[2]}" "$XDG_RUNTIME_DIR/demonstration-layout"
-ONDAVAL_CHANGE_LAYOUTS=$XDG_RUNTIME_DIR/menu-layout:$XDG_RUNTIME_DIR/demonstration-layout
+# The program's screens as the bare programs build them.
+. "$top/bench/screenlayouts.sh"
+write_screen_layouts "$build/screens/tests/controlplaces" "$XDG_RUNTIME_DIR"
 
 # Each platform: start-up against the same title screen built with plain
 # widgets, memory after every screen against eight windows with a line of
