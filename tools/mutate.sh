@@ -67,6 +67,9 @@ mistakes=(
 "screens/forms/form2.cpp|.tabIndex = 7, .opens = Form::Form1}|.tabIndex = 7}|the menu's Regresar opens nothing"
 "screens/toolkit/scrollbar.cpp|    setTracking(false);|    setTracking(true);|dragging a bar's thumb writes before it is let go"
 "tools/run.sh|if changed; then|if [ ! -x \"\$program\" ]; then|tools/run.sh never builds again once built"
+"screens/toolkit/navigator.cpp|    visible_ = &next;|    visible_ = &next;
+    static QByteArray kept;
+    kept.append(16, '-');|16 bytes kept at every change of screen"
 )
 
 scratch=$(mktemp -d)
