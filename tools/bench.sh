@@ -70,8 +70,8 @@ awk '
 function goal(name) {
     if (name ~ /^startup_(xvfb|offscreen)_same_title$/) return "<= 1.05";
     if (name ~ /^memory_(xvfb|offscreen)_eight_windows$/) return "<= 1.25";
-    if (name == "classroom_30_copies_total_vs_bare_window") return "<= 1.30";
-    if (name == "change_xvfb_eight_windows") return "<= 1.50";
+    if (name == "classroom_30_copies_fixed_threshold_total_vs_bare_window") return "<= 1.35";
+    if (name == "change_xvfb_same_screens") return "<= 1.05";
     if (name == "navigation_growth_kib") return "< 1024";
     if (name == "navigation_stack_late_vs_early") return "= 1.000";
     if (name == "fibonacci20_trapping_vs_unchecked") return "<= 1.10";

@@ -15,20 +15,23 @@ jobs=$(nproc)
 
 summary=""
 status=0
-# Builds into DIR with the CMake options given and runs its tests.
+# Builds into DIR with the CMake options given and runs its tests; the
+# summary gives how long the build and its tests took together.
 suite() {
     name=$1 dir=$2
     shift 2
     echo "== $name ($dir) =="
+    started=$(date +%s)
     if BUILD_DIR=$dir "$top/tools/build.sh" -DONDAVAL_WERROR=$werror "$@" &&
         (cd "$dir" && ctest --output-on-failure --parallel "$jobs" --timeout 600); then
-        summary="$summary$name: todas las pruebas pasan
-"
+        verdict="todas las pruebas pasan"
     else
-        summary="$summary$name: FALLA (la compilación o alguna prueba; véase arriba)
-"
+        verdict="FALLA (la compilación o alguna prueba; véase arriba)"
         status=1
     fi
+    took=$(($(date +%s) - started))
+    summary="$summary$name: $verdict, en $((took / 60)) min $((took % 60)) s
+"
 }
 
 suite "Compilación normal" "$build"
