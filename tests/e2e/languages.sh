@@ -16,7 +16,7 @@ places=$2
 reader=$3
 locales=$4
 translations=$5
-. "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/../support/desktop.sh"
 needs_installed xdotool
 test_script
 fail_details() { cat "$work/missing" 2>/dev/null || true; }
@@ -31,7 +31,7 @@ languages=("es|es_ES.UTF-8" "ca|ca_ES.UTF-8" "ca@valencia|ca_ES.UTF-8@valencia" 
 
 cat >"$work/session.sh" <<'SESSION'
 set -u
-. "$TESTS/desktop.sh"
+. "$TESTS/../support/desktop.sh"
 start_accessibility_bus >>"$WORK/missing" || exit 1
 missed() { echo "$LANGUAGE_NAME: $1" >>"$WORK/missing"; kill "$pid" 2>/dev/null; exit 1; }
 # One screen as the screen reader reads it, after a line that names it.

@@ -15,7 +15,7 @@ driver=$2
 places=$3
 locales=$4
 patience=${5:-20}
-. "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/../support/desktop.sh"
 needs_installed openbox xdotool
 test_script
 
@@ -24,7 +24,7 @@ QT_QPA_PLATFORM=offscreen "$places" >"$work/places" || fail "controlplaces faile
 
 cat >"$work/session.sh" <<'SESSION'
 set -u
-. "$TESTS/desktop.sh"
+. "$TESTS/../support/desktop.sh"
 start_window_manager || exit 1
 start_accessibility_bus || exit 1
 "$DRIVER" "$PROGRAM" "$WORK/places" "$PATIENCE"

@@ -10,7 +10,7 @@
 # Environment: WORK, PROGRAM, PLACES (controlplaces).
 # shellcheck disable=SC2153 # WORK is the environment's, not desktop.sh's work
 set -u
-. "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/../support/desktop.sh"
 read_places "$PLACES" >>"$WORK/missing" || exit 1
 start_window_manager >>"$WORK/missing" || exit 1
 start_accessibility_bus >>"$WORK/missing" || exit 1

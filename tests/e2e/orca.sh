@@ -19,7 +19,7 @@ program=$1
 locales=$2
 places=$3
 heard=$4
-. "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/../support/desktop.sh"
 needs_installed orca speech-dispatcher openbox
 
 # What must be heard depends on the classroom's language and on how the
