@@ -7,11 +7,34 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 find_package(rapidcheck REQUIRED)
 
-# The locales that the tests of the text forms switch to: built once into the
-# build tree by the fixture test below; tests that use them require it.
+# Splits ROW of a case table, "a|b|c", into the variables named after it, in
+# the caller's scope: ondaval_case("${case}" name locale message). A field may
+# be empty ("c|C||es"); a row with more or fewer fields is a mistake.
+function(ondaval_case row)
+    string(REPLACE "|" ";" fields "${row}")
+    list(LENGTH fields count)
+    list(LENGTH ARGN names)
+    if(NOT count EQUAL names)
+        message(FATAL_ERROR "the case \"${row}\" has ${count} fields for the ${names} names ${ARGN}")
+    endif()
+    set(index 0)
+    foreach(name IN LISTS ARGN)
+        list(GET fields ${index} value)
+        set(${name} "${value}" PARENT_SCOPE)
+        math(EXPR index "${index} + 1")
+    endforeach()
+endfunction()
+
+# The locales that the tests switch to: each language's classroom locale, and
+# those of the tests of the numbers' forms (decimal point and comma). Built
+# once into the build tree by the fixture test below; tests that use them
+# require it.
 set(ONDAVAL_TEST_LOCALES ${CMAKE_BINARY_DIR}/locales)
+list(TRANSFORM ONDAVAL_LANGUAGE_LOCALES REPLACE "^[^|]*[|]" "" OUTPUT_VARIABLE locales)
+list(APPEND locales en_US.UTF-8 es_ES.UTF-8 de_DE.UTF-8)
+list(REMOVE_DUPLICATES locales)
 add_test(NAME make_test_locales
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/make-locales.sh ${ONDAVAL_TEST_LOCALES})
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/make-locales.sh ${ONDAVAL_TEST_LOCALES} ${locales})
 set_tests_properties(make_test_locales PROPERTIES FIXTURES_SETUP test_locales)
 
 # The user's runtime folder, made as a session makes it (mode 0700) in the

@@ -10,12 +10,20 @@
 # (read-as-translated.py); the program ends by Salir with status 0 each time.
 # Skips (status 77) where the accessibility bus is not installed.
 # Usage: languages.sh PROGRAM CONTROLPLACES READSCREEN LOCALES_DIR TRANSLATIONS_DIR
+#        LANGUAGE|LOCALE...   (each language and the locale of its classroom,
+#        Spanish first: es|es_ES.UTF-8 ca|ca_ES.UTF-8 ...)
 set -euo pipefail
 program=$1
 places=$2
 reader=$3
 locales=$4
 translations=$5
+shift 5
+if [ $# -lt 2 ] || [ "${1%%|*}" != es ]; then
+    echo "languages.sh: give Spanish first, then the other languages" >&2
+    exit 2
+fi
+languages=("$@")
 . "$(dirname "$0")/../support/desktop.sh"
 needs_installed xdotool
 test_script
@@ -24,10 +32,6 @@ fail_details() { cat "$work/missing" 2>/dev/null || true; }
 accessible_desktop
 export LOCPATH=$locales
 QT_QPA_PLATFORM=offscreen "$places" >"$work/places" || fail "controlplaces failed"
-
-# Each language: its name and the locale of its classroom; Spanish first.
-languages=("es|es_ES.UTF-8" "ca|ca_ES.UTF-8" "ca@valencia|ca_ES.UTF-8@valencia" "gl|gl_ES.UTF-8"
-           "eu|eu_ES.UTF-8" "en|en_US.UTF-8")
 
 cat >"$work/session.sh" <<'SESSION'
 set -u
