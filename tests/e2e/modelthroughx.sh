@@ -22,13 +22,6 @@ test_script
 accessible_desktop
 QT_QPA_PLATFORM=offscreen "$places" >"$work/places" || fail "controlplaces failed"
 
-cat >"$work/session.sh" <<'SESSION'
-set -u
-. "$TESTS/../support/desktop.sh"
-start_window_manager || exit 1
-start_accessibility_bus || exit 1
-"$DRIVER" "$PROGRAM" "$WORK/places" "$PATIENCE"
-SESSION
-LOCPATH=$locales LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 TESTS=$(dirname "$0") \
-WORK=$work PROGRAM=$program DRIVER=$driver PATIENCE=$patience \
-    in_accessible_session bash "$work/session.sh" || fail "a sequence differs from the model (above)"
+LOCPATH=$locales LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 \
+    in_accessible_session bash "$(dirname "$0")/modelthroughx-session.sh" "$driver" "$program" \
+        "$work/places" "$patience" || fail "a sequence differs from the model (above)"
