@@ -7,11 +7,34 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 find_package(rapidcheck REQUIRED)
 
-# The locales that the tests of the text forms switch to: built once into the
-# build tree by the fixture test below; tests that use them require it.
+# Splits ROW of a case table, "a|b|c", into the variables named after it, in
+# the caller's scope: ondaval_case("${case}" name locale message). A field may
+# be empty ("c|C||es"); a row with more or fewer fields is a mistake.
+function(ondaval_case row)
+    string(REPLACE "|" ";" fields "${row}")
+    list(LENGTH fields count)
+    list(LENGTH ARGN names)
+    if(NOT count EQUAL names)
+        message(FATAL_ERROR "the case \"${row}\" has ${count} fields for the ${names} names ${ARGN}")
+    endif()
+    set(index 0)
+    foreach(name IN LISTS ARGN)
+        list(GET fields ${index} value)
+        set(${name} "${value}" PARENT_SCOPE)
+        math(EXPR index "${index} + 1")
+    endforeach()
+endfunction()
+
+# The locales that the tests switch to: each language's classroom locale, and
+# those of the tests of the numbers' forms (decimal point and comma). Built
+# once into the build tree by the fixture test below; tests that use them
+# require it.
 set(ONDAVAL_TEST_LOCALES ${CMAKE_BINARY_DIR}/locales)
+list(TRANSFORM ONDAVAL_LANGUAGE_LOCALES REPLACE "^[^|]*[|]" "" OUTPUT_VARIABLE locales)
+list(APPEND locales en_US.UTF-8 es_ES.UTF-8 de_DE.UTF-8)
+list(REMOVE_DUPLICATES locales)
 add_test(NAME make_test_locales
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/make-locales.sh ${ONDAVAL_TEST_LOCALES})
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/make-locales.sh ${ONDAVAL_TEST_LOCALES} ${locales})
 set_tests_properties(make_test_locales PROPERTIES FIXTURES_SETUP test_locales)
 
 # The user's runtime folder, made as a session makes it (mode 0700) in the
@@ -26,6 +49,22 @@ set(ONDAVAL_HEADLESS "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=disable
 # The language comes from the test's locale alone, not from the LANGUAGE of
 # the desktop that runs the tests; a test that wants one sets it after this.
 set(ONDAVAL_LANGUAGE_FROM_LOCALE "LANGUAGE=")
+
+# The sanitizer build's reading of leaks in a test that starts the program
+# (its SANITIZER_ENVIRONMENT): what Qt itself leaks left out (the file says
+# what and why), and the same read with the slow unwinder, which sees through
+# Qt's frames.
+set(ONDAVAL_QT_LEAKS
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan-qt.supp:print_suppressions=0")
+set(ONDAVAL_QT_LEAKS_SLOW_UNWIND "ASAN_OPTIONS=fast_unwind_on_malloc=0" ${ONDAVAL_QT_LEAKS})
+
+# Adds to the test NAME's environment, in the sanitizer build only, what the
+# sanitizers are told for it.
+function(ondaval_sanitizer_environment name)
+    if(ONDAVAL_SANITIZE AND ARGN)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${ARGN})
+    endif()
+endfunction()
 
 # A GoogleTest program of the computation core; each of its cases is a test.
 function(ondaval_core_test name)
@@ -44,9 +83,11 @@ endfunction()
 
 # A run of such a program (built with ondaval_gui_test_program): NAME, the
 # PROGRAM, its ARGS (test functions), and ENVIRONMENT beyond the headless
-# UTF-8 C locale; FIXTURES that it needs.
+# UTF-8 C locale, with SANITIZER_ENVIRONMENT added in the sanitizer build;
+# FIXTURES that it needs.
 function(ondaval_gui_test)
-    cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;PROGRAM;TIMEOUT" "ARGS;ENVIRONMENT;FIXTURES")
+    cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;PROGRAM;TIMEOUT"
+                          "ARGS;ENVIRONMENT;SANITIZER_ENVIRONMENT;FIXTURES")
     if(NOT test_PROGRAM)
         set(test_PROGRAM ${test_NAME})
         ondaval_gui_test_program(${test_NAME})
@@ -58,16 +99,18 @@ function(ondaval_gui_test)
     set_tests_properties(${test_NAME} PROPERTIES
         ENVIRONMENT "${ONDAVAL_HEADLESS};${ONDAVAL_LANGUAGE_FROM_LOCALE};LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}"
         TIMEOUT ${test_TIMEOUT} FIXTURES_REQUIRED "test_runtime;${test_FIXTURES}")
+    ondaval_sanitizer_environment(${test_NAME} ${test_SANITIZER_ENVIRONMENT})
 endfunction()
 
 # A whole program run as a user runs it: NAME, the COMMAND line (a script of
-# tests/ and what it drives), ENVIRONMENT beyond the UTF-8 C locale, a TIMEOUT
-# other than two minutes, and, for a program whose printed lines are the
-# result, the PASS_REGULAR_EXPRESSION that its output and its exit status
-# ("status=N" on a last line of its own) must match.
+# tests/ and what it drives), ENVIRONMENT beyond the UTF-8 C locale (and
+# SANITIZER_ENVIRONMENT, in the sanitizer build), a TIMEOUT other than two
+# minutes, and, for a program whose printed lines are the result, the
+# PASS_REGULAR_EXPRESSION that its output and its exit status ("status=N" on a
+# last line of its own) must match.
 function(ondaval_e2e_test)
     cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;TIMEOUT;PASS_REGULAR_EXPRESSION"
-                          "COMMAND;ENVIRONMENT")
+                          "COMMAND;ENVIRONMENT;SANITIZER_ENVIRONMENT")
     if(test_PASS_REGULAR_EXPRESSION)
         list(POP_FRONT test_COMMAND program)
         add_test(NAME ${test_NAME}
@@ -83,12 +126,13 @@ function(ondaval_e2e_test)
     set_tests_properties(${test_NAME} PROPERTIES
         TIMEOUT ${test_TIMEOUT} LABELS e2e FIXTURES_REQUIRED test_runtime
         ENVIRONMENT "${ONDAVAL_LANGUAGE_FROM_LOCALE};LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}")
+    ondaval_sanitizer_environment(${test_NAME} ${test_SANITIZER_ENVIRONMENT})
 endfunction()
 
 # A check of the project's sources themselves (their layout, the scripts,
-# clang-tidy's findings): NAME, the COMMAND line, the TIMEOUT if not two
-# minutes, and the PROCESSORS it keeps busy, which ctest counts against its
-# parallel level.
+# clang-tidy's findings, the licence lines, the translations), all in
+# tests/sources/: NAME, the COMMAND line, the TIMEOUT if not two minutes, and
+# the PROCESSORS it keeps busy, which ctest counts against its parallel level.
 function(ondaval_source_check)
     cmake_parse_arguments(PARSE_ARGV 0 check "" "NAME;TIMEOUT;PROCESSORS" "COMMAND")
     if(NOT check_TIMEOUT)
@@ -99,6 +143,6 @@ function(ondaval_source_check)
     endif()
     add_test(NAME ${check_NAME} COMMAND ${check_COMMAND})
     set_tests_properties(${check_NAME} PROPERTIES
-        LABELS style TIMEOUT ${check_TIMEOUT} PROCESSORS ${check_PROCESSORS}
+        LABELS source TIMEOUT ${check_TIMEOUT} PROCESSORS ${check_PROCESSORS}
         ENVIRONMENT "LC_ALL=C.UTF-8")
 endfunction()

@@ -3,16 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the locales that the tests switch between into a folder of the
 # build tree, so they need neither root nor the system's locale list.
-# Usage: make-locales.sh DIR
+# Usage: make-locales.sh DIR LOCALE...   (each as a desktop names it, in
+# UTF-8: es_ES.UTF-8, with a modifier after the codeset: ca_ES.UTF-8@valencia)
 set -eu
 dir=$1
+shift
 mkdir -p "$dir"
-# The languages the program is translated into too, Valencian with its
-# modifier after the codeset, as a Valencian desktop names it.
-for name in de_DE es_ES en_US ca_ES ca_ES@valencia gl_ES eu_ES; do
-    case $name in
-        *@*) full=${name%@*}.UTF-8@${name#*@} ;;
-        *) full=$name.UTF-8 ;;
+for full in "$@"; do
+    # localedef's source is named without the codeset: ca_ES@valencia.
+    case $full in
+        *@*) name=${full%%.*}@${full#*@} ;;
+        *) name=${full%%.*} ;;
     esac
     [ -d "$dir/$full" ] || localedef -i "$name" -f UTF-8 "$dir/$full"
 done

@@ -13,7 +13,7 @@ changes=${1:-1000000}
 BUILD_DIR=$build "$top/tools/build.sh" -DONDAVAL_BENCH=ON >/dev/null
 bench=$build/bench
 
-. "$top/tests/e2e/desktop.sh"
+. "$top/tests/support/desktop.sh"
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 trap 'stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
@@ -35,7 +35,7 @@ offscreen() { QT_QPA_PLATFORM=offscreen "$@"; }
 
 # The program's screens as the bare programs build them.
 . "$top/bench/screenlayouts.sh"
-write_screen_layouts "$build/screens/tests/controlplaces" "$XDG_RUNTIME_DIR"
+write_screen_layouts "$build/tests/support/controlplaces" "$XDG_RUNTIME_DIR"
 
 # Each platform: start-up against the same title screen built with plain
 # widgets, memory after every screen against eight windows with a line of
@@ -58,7 +58,7 @@ run "change of screen, key to first paint, xvfb, against a bare window hidden an
 run "change of screen, key to first paint, xvfb, against the same two screens in plain widgets, each taking the keyboard" \
     "$bench/startup_bench" xvfb_same_screens "$bench/ondaval_probed" "$bench/barescreens" 15 switch
 run "thirty copies on one X server, each through every screen and back, against bare windows" \
-    "$top/bench/classroom/classroom.sh" "$bench/ondaval_probed" "$build/screens/tests/controlplaces" "$bench/barewindow_text" \
+    "$top/bench/classroom/classroom.sh" "$bench/ondaval_probed" "$build/tests/support/controlplaces" "$bench/barewindow_text" \
     "$bench/barewindow_eight" 30 3
 run "$changes changes of screen" offscreen "$bench/navigation_bench" "$changes"
 run "nested modal shows" offscreen "$bench/nestedmodal_bench"

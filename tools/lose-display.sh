@@ -16,7 +16,7 @@ expected="ondaval: se ha perdido la conexión con la pantalla"
 # One program, one server, one kill; prints "ok" or what went wrong.
 trial() {
     local output status
-    . "$top/tests/e2e/desktop.sh"
+    . "$top/tests/support/desktop.sh"
     start_xvfb >/dev/null || { echo "Xvfb did not start"; return; }
     local runtime
     runtime=$(mktemp -d)

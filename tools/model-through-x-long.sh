@@ -21,7 +21,7 @@ for session in $(seq "$sessions"); do
     echo "session $session: RC_PARAMS=\"seed=$seed max_success=$sequences\""
     RC_PARAMS="seed=$seed max_success=$sequences" \
         "$top/tests/e2e/modelthroughx.sh" "$build/screens/ondaval" \
-        "$build/tests/model/model_through_x" "$build/screens/tests/controlplaces" \
+        "$build/tests/model/model_through_x" "$build/tests/support/controlplaces" \
         "$build/locales" >"$logs/$session" 2>&1 &
 done
 failed=0

@@ -8,9 +8,10 @@
 # Usage: tools/mutate.sh [NUMBER...]   (every mistake when none is given)
 # MUTATE_TESTS=REGEX runs only the tests whose names match, to see what
 # they catch on their own; MUTATE_SKIP=REGEX leaves out those that match.
-# The checks of the sources' form (the label style: format, shellcheck,
-# clang-tidy) are left out: a mistake is caught when the program behaves
-# wrongly, not when its line is laid out otherwise.
+# The checks of the sources themselves (the label source: format, shellcheck,
+# clang-tidy, licence lines, finished translations) are left out: a mistake
+# is caught when the program behaves wrongly, not when its source reads
+# otherwise.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -106,7 +107,7 @@ for number in "${selected[@]}"; do
     if ! cmake --build "$build" --parallel "$(nproc)" >/dev/null 2>&1; then
         verdict="does not build"
     elif (cd "$build" && ctest --parallel "$(nproc)" --timeout 300 -R "${MUTATE_TESTS:-.}" \
-              ${MUTATE_SKIP:+-E "$MUTATE_SKIP"} -LE style \
+              ${MUTATE_SKIP:+-E "$MUTATE_SKIP"} -LE source \
               >"$scratch/ctest.log" 2>&1); then
         verdict="NOT CAUGHT"
     else

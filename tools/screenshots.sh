@@ -10,7 +10,7 @@ build=${BUILD_DIR:-$top/build}
 BUILD_DIR=$build "$top/tools/build.sh" >/dev/null
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
-LC_ALL=C.UTF-8 "$top/tests/e2e/walkthrough.sh" "$build/screens/ondaval" "$build/screens/tests/controlplaces" "$shots" >/dev/null
+LC_ALL=C.UTF-8 "$top/tests/e2e/walkthrough.sh" "$build/screens/ondaval" "$build/tests/support/controlplaces" "$shots" >/dev/null
 mkdir -p "$top/docs/screenshots"
 for name in form1 form2 form7 form8; do
     # Without the capture time and the like, so that a remake of the same

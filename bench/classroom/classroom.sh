@@ -35,7 +35,7 @@ rounds=${6:-3}
 step_seconds=3
 fixed_threshold=131072
 rest_seconds=5
-. "$(dirname "$0")/../../tests/e2e/desktop.sh"
+. "$(dirname "$0")/../../tests/support/desktop.sh"
 test_script
 read_places "$places"
 read -ra screen_names < <(QT_QPA_PLATFORM=offscreen "$places" screens 2>/dev/null)

@@ -6,6 +6,7 @@
 #include "navigator.h"
 #include "numbertext.h"
 #include "programlook.h"
+#include "regresar.h"
 #include "scrollbar.h"
 
 #include <QButtonGroup>
@@ -30,11 +31,11 @@ void DemonstrationScreen::load()
         box->setText(QString::fromStdString(one));
 }
 
-// Regresar, whatever its index, and the close box lead back to the menu,
-// which Regresar's row names.
+// Regresar and the close box lead back to the menu, which Regresar's row
+// names.
 void DemonstrationScreen::unload()
 {
-    navigator().show(controls().opens(QStringLiteral("Command1(6)")));
+    navigator().show(controls().opens(controlName("Command1", regresarIndex)));
 }
 
 calc::Int16 DemonstrationScreen::scrollValue(const QString &name) const

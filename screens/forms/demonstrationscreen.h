@@ -10,7 +10,7 @@
 
 class QScrollBar;
 
-// What the six demonstration screens share: "Regresar" (Command1(6)) and the
+// What the six demonstration screens share: "Regresar" (Command1(regresarIndex)) and the
 // close box return to the screen that Regresar's row opens, the menu, and every move of a scroll
 // bar runs the screen's Change. Load writes " 1" into each text box, the number 1 in its padded
 // form; Change writes the plain forms.

@@ -3,7 +3,7 @@
 
 #include "form1.h"
 
-#include "form.h"
+#include "formname.h"
 #include "navigator.h"
 #include "programlook.h"
 

@@ -5,6 +5,7 @@
 
 #include "navigator.h"
 #include "programlook.h"
+#include "regresar.h"
 
 #include <QButtonGroup>
 
@@ -37,14 +38,14 @@ const std::vector<ControlRow> controlTable = {
     {.name = "Label1", .kind = ControlKind::Label,
      .caption = QT_TRANSLATE_NOOP("Form2", "Programas Recursivos"),
      .place = {2040, 600, 5895, 615}, .tabIndex = 6, .pointSize = 24, .alignment = Qt::AlignHCenter},
-    {.name = "Command1", .index = 6, .kind = ControlKind::Button,
+    {.name = "Command1", .index = regresarIndex, .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("Form2", "Regresar"),
      .place = {3360, 6360, 3135, 855}, .tabIndex = 7, .opens = Form::Form1},
 };
 // clang-format on
 
 // The menu's way back: "Regresar", which the close box follows too.
-const QString regresar = QStringLiteral("Command1(6)");
+const QString regresar = controlName("Command1", regresarIndex);
 
 } // namespace
 

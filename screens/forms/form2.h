@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "form.h"
+#include "formname.h"
 #include "screen.h"
 
 #include <QString>

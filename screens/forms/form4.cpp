@@ -3,7 +3,8 @@
 
 #include "form4.h"
 
-#include "form.h"
+#include "formname.h"
+#include "regresar.h"
 
 #include "computations.h"
 #include "numbertext.h"
@@ -25,7 +26,7 @@ const std::vector<ControlRow> controlTable = {
     {.name = "Label1", .index = 1, .kind = ControlKind::Label,
      .caption = QT_TRANSLATE_NOOP("Form4", "El Producto Recursivo es:"),
      .place = {1560, 2280, 3495, 495}, .tabIndex = 3, .pointSize = 13.5},
-    {.name = "Command1", .index = 6, .kind = ControlKind::Button,
+    {.name = "Command1", .index = regresarIndex, .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("Form4", "Regresar"),
      .place = {3960, 6000, 3135, 855}, .tabIndex = 4, .pointSize = 13.5,
      .opens = Form::Form2},

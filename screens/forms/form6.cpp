@@ -3,7 +3,8 @@
 
 #include "form6.h"
 
-#include "form.h"
+#include "formname.h"
+#include "regresar.h"
 
 #include "computations.h"
 #include "numbertext.h"
@@ -16,7 +17,7 @@ namespace {
 
 // clang-format off
 const std::vector<ControlRow> controlTable = {
-    {.name = "Command1", .index = 6, .kind = ControlKind::Button,
+    {.name = "Command1", .index = regresarIndex, .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("Form6", "Regresar"),
      .place = {3960, 6000, 3135, 855}, .tabIndex = 0, .pointSize = 13.5,
      .opens = Form::Form2},

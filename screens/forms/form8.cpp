@@ -3,7 +3,8 @@
 
 #include "form8.h"
 
-#include "form.h"
+#include "formname.h"
+#include "regresar.h"
 
 #include "hanoi.h"
 #include "multilinetextbox.h"
@@ -28,7 +29,7 @@ const std::vector<ControlRow> controlTable = {
      .place = {2400, 2400, 5415, 495}, .tabIndex = 2, .pointSize = 13.5},
     {.name = "Text1", .kind = ControlKind::MultiLineTextBox,
      .place = {2400, 3480, 5415, 375}, .tabIndex = 5, .labelledBy = "Label1(1)"},
-    {.name = "Command1", .index = 6, .kind = ControlKind::Button,
+    {.name = "Command1", .index = regresarIndex, .kind = ControlKind::Button,
      .caption = QT_TRANSLATE_NOOP("Form8", "Regresar"),
      .place = {3720, 5880, 3135, 855}, .tabIndex = 0, .pointSize = 13.5,
      .opens = Form::Form2},

@@ -5,18 +5,18 @@
 
 #include "picture.h"
 
-using toolkit::LargeForm;
+using toolkit::TwiceSizePicture;
 
 QIcon programIcon()
 {
     static const QIcon icon =
-        toolkit::pngPicture(QStringLiteral(":/pictures/icon.png"), LargeForm::Always);
+        toolkit::pngPicture(QStringLiteral(":/pictures/icon.png"), TwiceSizePicture::Always);
     return icon;
 }
 
 QIcon emblem()
 {
-    static const QIcon icon =
-        toolkit::pngPicture(QStringLiteral(":/pictures/emblem.png"), LargeForm::OnDenseScreens);
+    static const QIcon icon = toolkit::pngPicture(QStringLiteral(":/pictures/emblem.png"),
+                                                  TwiceSizePicture::OnDenseScreens);
     return icon;
 }

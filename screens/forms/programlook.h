@@ -34,8 +34,8 @@ inline toolkit::ScreenLook screenLook()
     return {.clientArea = clientSize(), .fontFace = fontFace};
 }
 
-// The icon is read with its large form always: the window manager and the
-// taskbar show it larger too. The emblem's large form is read only where a
+// The icon is read with its twice-size copy always: the window manager and the
+// taskbar show it larger too. The emblem's twice-size copy is read only where a
 // screen is dense, so that a display that never shows it does not decode it.
 QIcon programIcon();
 QIcon emblem();

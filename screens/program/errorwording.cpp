@@ -22,9 +22,9 @@ QString wordProgramError(std::exception_ptr error)
     } catch (const std::exception &other) {
         //: The message box of an error in the program; %1 is what the
         //: error says of itself.
-        return QCoreApplication::translate("ErrorReport", "Error en tiempo de ejecución:\n\n%1")
+        return QCoreApplication::translate("ErrorWording", "Error en tiempo de ejecución:\n\n%1")
             .arg(QString::fromUtf8(other.what()));
     } catch (...) {
-        return QCoreApplication::translate("ErrorReport", "Error en tiempo de ejecución.");
+        return QCoreApplication::translate("ErrorWording", "Error en tiempo de ejecución.");
     }
 }

@@ -155,8 +155,9 @@ inline void clickScrollBar(QScrollBar *bar, QStyle::SubControl part)
     QTest::mouseClick(bar, Qt::LeftButton, {}, scrollBarPart(bar, part).center());
 }
 
-// The program's own application set-up (fonts, translations, icon) around a
-// Qt Test class, with the C locale for everything but what a test changes.
+// The program's own application set-up (translations, icon, accessible
+// interfaces, error wording) around a Qt Test class. The locale is the test's
+// environment's: the C one unless the test's registration gives another.
 #define ONDAVAL_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \

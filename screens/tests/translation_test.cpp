@@ -18,13 +18,21 @@
 
 // Run once per language (see CMakeLists.txt), with the locale that a
 // classroom of that language sets and the language that it must choose
-// (EXPECTED_LANGUAGE: "es" for Spanish). The choice itself is tested first,
-// apart from the environment.
+// (EXPECTED_LANGUAGE: "es" for Spanish), among the languages that the build
+// translates (TRANSLATED_LANGUAGES). The choice itself is tested first, apart
+// from the locale.
 class TranslationTest : public QObject {
     Q_OBJECT
 
     static QString expected() { return qEnvironmentVariable("EXPECTED_LANGUAGE"); }
     static bool spanish() { return expected() == QLatin1String("es"); }
+    // The languages that the build gives translations for, sorted.
+    static QStringList translated()
+    {
+        QStringList languages = qEnvironmentVariable("TRANSLATED_LANGUAGES").split(u',');
+        languages.sort();
+        return languages;
+    }
 
 private slots:
     void chooseLanguage_data()
@@ -111,16 +119,15 @@ private slots:
         QFETCH(QString, languageList);
         QFETCH(QString, messagesLocale);
         QFETCH(QString, chosen);
-        const QStringList translated = {"ca", "ca@valencia", "en", "eu", "gl"};
-        QCOMPARE(::chooseLanguage(languageList, messagesLocale, translated), chosen);
+        QCOMPARE(::chooseLanguage(languageList, messagesLocale, translated()), chosen);
     }
 
-    // Every language the schools asked for is built into the program.
+    // Every language of the build's list is built into the program.
     void builtInLanguages()
     {
         QStringList languages = Translations::languages();
         languages.sort();
-        QCOMPARE(languages, QStringList({"ca", "ca@valencia", "en", "eu", "gl"}));
+        QCOMPARE(languages, translated());
     }
 
     // What shows the language at a glance: the title screen's exit button,

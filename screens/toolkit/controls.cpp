@@ -185,7 +185,7 @@ QString Controls::buttonOpening(ScreenId screen) const
     return {};
 }
 
-void Controls::missing(const QString &name, const char *type) const
+void Controls::wrongType(const QString &name, const char *type) const
 {
     qFatal("the control %s is a %s, not a %s", qPrintable(name),
            widget(name)->metaObject()->className(), type);

@@ -78,7 +78,7 @@ public:
     {
         auto *control = qobject_cast<Widget *>(widget(name));
         if (!control)
-            missing(name, Widget::staticMetaObject.className());
+            wrongType(name, Widget::staticMetaObject.className());
         return control;
     }
 
@@ -100,7 +100,7 @@ public:
 private:
     void add(const ControlRow &row, QWidget *control, const char *fontFace);
     void orderForTab(const std::vector<ControlRow> &table);
-    [[noreturn]] void missing(const QString &name, const char *type) const;
+    [[noreturn]] void wrongType(const QString &name, const char *type) const;
 
     QHash<QString, QWidget *> widgets_;
     QHash<QString, QButtonGroup *> buttonArrays_;

@@ -24,11 +24,11 @@ QPixmap png(const QString &path)
 
 } // namespace
 
-QIcon pngPicture(const QString &path, LargeForm large)
+QIcon pngPicture(const QString &path, TwiceSizePicture twiceSize)
 {
     QIcon icon;
     icon.addPixmap(png(path));
-    if (large == LargeForm::Always || qGuiApp->devicePixelRatio() > 1.0) {
+    if (twiceSize == TwiceSizePicture::Always || qGuiApp->devicePixelRatio() > 1.0) {
         QString largePath = path;
         largePath.insert(largePath.lastIndexOf(u'.'), QLatin1String("@2x"));
         icon.addPixmap(png(largePath));

@@ -23,11 +23,11 @@ private:
     QIcon picture_;
 };
 
-// How often a picture's large form (name@2x.png, for dense screens) is read.
-enum class LargeForm { Always, OnDenseScreens };
+// When a picture's twice-size copy (name@2x.png, for dense screens) is read.
+enum class TwiceSizePicture { Always, OnDenseScreens };
 
-// The PNG picture at PATH ("….png"), with its large form ("…@2x.png") where
-// asked.
-QIcon pngPicture(const QString &path, LargeForm large);
+// The PNG picture at PATH ("….png"), with its twice-size copy ("…@2x.png")
+// when asked.
+QIcon pngPicture(const QString &path, TwiceSizePicture twiceSize);
 
 } // namespace toolkit

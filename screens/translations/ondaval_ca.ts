@@ -18,7 +18,7 @@
     </message>
 </context>
 <context>
-    <name>ErrorReport</name>
+    <name>ErrorWording</name>
     <message>
         <source>Error en tiempo de ejecución:
 
@@ -32,9 +32,6 @@
         <source>Error en tiempo de ejecución.</source>
         <translation>Error en temps d&apos;execució.</translation>
     </message>
-</context>
-<context>
-    <name>ErrorWording</name>
     <message>
         <source>Error %1 en tiempo de ejecución:
 

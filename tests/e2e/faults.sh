@@ -11,7 +11,7 @@
 set -euo pipefail
 program=$1
 start_fault=$2
-. "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/../support/desktop.sh"
 test_script
 
 # A display number that nothing serves.

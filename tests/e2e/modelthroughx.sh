@@ -15,20 +15,13 @@ driver=$2
 places=$3
 locales=$4
 patience=${5:-20}
-. "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/../support/desktop.sh"
 needs_installed openbox xdotool
 test_script
 
 accessible_desktop
 QT_QPA_PLATFORM=offscreen "$places" >"$work/places" || fail "controlplaces failed"
 
-cat >"$work/session.sh" <<'SESSION'
-set -u
-. "$TESTS/desktop.sh"
-start_window_manager || exit 1
-start_accessibility_bus || exit 1
-"$DRIVER" "$PROGRAM" "$WORK/places" "$PATIENCE"
-SESSION
-LOCPATH=$locales LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 TESTS=$(dirname "$0") \
-WORK=$work PROGRAM=$program DRIVER=$driver PATIENCE=$patience \
-    in_accessible_session bash "$work/session.sh" || fail "a sequence differs from the model (above)"
+LOCPATH=$locales LANG=es_ES.UTF-8 LC_ALL=es_ES.UTF-8 \
+    in_accessible_session bash "$(dirname "$0")/modelthroughx-session.sh" "$driver" "$program" \
+        "$work/places" "$patience" || fail "a sequence differs from the model (above)"

@@ -6,11 +6,12 @@
 # process namespace of its own (in_accessible_session): the window manager,
 # the accessibility bus, Orca and the program, then the keys a blind student
 # presses, each given time to be spoken. What goes wrong is written to
-# $WORK/missing.
-# Environment: WORK, PROGRAM, PLACES (controlplaces).
-# shellcheck disable=SC2153 # WORK is the environment's, not desktop.sh's work
+# WORK/missing; what Orca spoke to WORK/orca.log, and the program's exit
+# status to WORK/program.status.
+# Usage: orca-session.sh WORK PROGRAM CONTROLPLACES
 set -u
-. "$(dirname "$0")/desktop.sh"
+WORK=$1 PROGRAM=$2 PLACES=$3
+. "$(dirname "$0")/../support/desktop.sh"
 read_places "$PLACES" >>"$WORK/missing" || exit 1
 start_window_manager >>"$WORK/missing" || exit 1
 start_accessibility_bus >>"$WORK/missing" || exit 1

@@ -19,7 +19,7 @@ program=$1
 locales=$2
 places=$3
 heard=$4
-. "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/../support/desktop.sh"
 needs_installed orca speech-dispatcher openbox
 
 # What must be heard depends on the classroom's language and on how the
@@ -49,8 +49,8 @@ sed -e 's|^# *AudioOutputMethod .*|AudioOutputMethod "alsa"|' \
     /etc/speech-dispatcher/speechd.conf >"$work/config/speech-dispatcher/speechd.conf"
 export XDG_CONFIG_HOME=$work/config QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 LOCPATH=$locales LANG=$locale LC_ALL=$locale \
-WORK=$work PROGRAM=$program PLACES=$places \
-    in_accessible_session bash "$(dirname "$0")/orca-session.sh" 2>"$work/session.err" || true
+    in_accessible_session bash "$(dirname "$0")/orca-session.sh" "$work" "$program" "$places" \
+        2>"$work/session.err" || true
 
 [ ! -s "$work/missing" ] || fail "$(cat "$work/missing")"
 

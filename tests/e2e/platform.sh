@@ -11,7 +11,7 @@
 # Usage: platform.sh PROGRAM
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/../support/desktop.sh"
 test_script
 fail_details() {
     echo "the end of the program's Wayland messages and stderr:"

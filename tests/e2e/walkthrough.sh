@@ -12,7 +12,7 @@ shots=$3
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 
-. "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/../support/desktop.sh"
 test_script
 read_places "$2"
 start_xvfb

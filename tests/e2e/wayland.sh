@@ -10,7 +10,7 @@
 # Usage: wayland.sh PROGRAM
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/../support/desktop.sh"
 test_script
 fail_details() {
     echo "program's stderr:"

@@ -9,7 +9,7 @@
 # Usage: windowmanager.sh PROGRAM CONTROLPLACES
 set -euo pipefail
 program=$1
-. "$(dirname "$0")/desktop.sh"
+. "$(dirname "$0")/../support/desktop.sh"
 test_script
 
 read_places "$2"

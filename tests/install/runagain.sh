@@ -12,7 +12,7 @@
 # Usage: runagain.sh SOURCE_DIR
 set -euo pipefail
 top=$(cd "$1" && pwd)
-. "$top/tests/e2e/desktop.sh"
+. "$top/tests/support/desktop.sh"
 test_script
 fail_details() {
     echo "--- what run.sh printed:"

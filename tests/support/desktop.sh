@@ -9,8 +9,10 @@
 # namespace for the helpers), a Wayland desktop (weston with XWayland), and
 # the ways to find, click and wait for the program's windows. A test script
 # starts with test_script (at the end).
-# Sets xvfb_pid and xvfb_display; call start_xvfb, and stop_xvfb when done
-# (also after the server was killed: it removes what a killed server leaves).
+# Each function takes what it needs as arguments ($1, ...); where it reads or
+# sets one of the library's variables instead, a line at its head names them.
+# Call start_xvfb, and stop_xvfb when done (also after the server was killed:
+# it removes what a killed server leaves).
 
 # The folder of the X servers' sockets. A fresh machine has none until the
 # first X server makes it, and not every server makes it (weston binds its
@@ -24,6 +26,7 @@ x11_socket_dir_mark=.made-by-ondaval-tests
 x11_socket_dir_lock=
 
 # Call before starting an X server, and x11_server_listening once it listens.
+# Sets x11_socket_dir_lock (the descriptor holding the shared lock).
 x11_server_starting() {
     exec {x11_socket_dir_lock}</tmp
     flock -s "$x11_socket_dir_lock"
@@ -32,6 +35,7 @@ x11_server_starting() {
     fi
 }
 
+# Reads and clears x11_socket_dir_lock.
 x11_server_listening() {
     [ -n "$x11_socket_dir_lock" ] || return 0
     # The server inherited the descriptor: the lock goes only when undone.
@@ -42,6 +46,7 @@ x11_server_listening() {
 
 # Call once an X server has ended and its socket is gone: removes the folder
 # if the tests made it and no server has a socket in it.
+# Reads x11_socket_dir and its mark; clears x11_socket_dir_lock.
 x11_server_stopped() {
     local lock
     x11_server_listening
@@ -56,6 +61,8 @@ x11_server_stopped() {
     exec {lock}<&-
 }
 
+# Sets xvfb_pid and xvfb_display, and exports DISPLAY, DBUS_SESSION_BUS_ADDRESS
+# (none) and QT_QPA_PLATFORM (xcb).
 start_xvfb() {
     local number_file end
     number_file=$(mktemp)
@@ -85,6 +92,7 @@ start_xvfb() {
     return 1
 }
 
+# Reads and clears xvfb_pid and xvfb_display.
 stop_xvfb() {
     [ -n "${xvfb_pid:-}" ] || { x11_server_listening; return 0; }
     { kill "$xvfb_pid" && wait "$xvfb_pid"; } 2>/dev/null || true
@@ -101,6 +109,7 @@ stop_xvfb() {
 }
 
 # Kills the server with SIGKILL, as a crash would; stop_xvfb still cleans up.
+# Reads xvfb_pid.
 kill_xvfb() {
     { kill -9 "$xvfb_pid" && wait "$xvfb_pid"; } 2>/dev/null || true
 }
@@ -159,6 +168,8 @@ settled() {
 # prints them from the screens' own tables: "Form2 Command1(0) 72 120 209 57",
 # left, top, width and height in pixels of the client area.
 declare -gA control_places
+# Sets control_places ("Form2 Command1(0)" -> "72 120 209 57") and
+# demonstrations.
 read_places() {
     local form name place
     while read -r form name place; do
@@ -174,6 +185,7 @@ read_places() {
 # Clicks control $3 of screen $2 ("Form3", "HScroll1") in window $1: at its
 # centre, or with "right" as $4 a few pixels inside its right end, where a
 # scroll bar has its right arrow.
+# Reads control_places (read_places).
 click_control() {
     local window=$1 place=${control_places["$2 $3"]:-} left top x y width height
     [ -n "$place" ] || { echo "no control $3 on $2"; return 1; }
@@ -201,6 +213,7 @@ ends_within() {
 # Waits like ends_within for process $1, a child of this shell, and sets
 # status to its exit status once it has ended; false if it is still running.
 # shellcheck disable=SC2034 # status is read by the script that waited
+# Sets status.
 wait_for_end() {
     ends_within "$1" "$2" || return 1
     status=0
@@ -231,6 +244,8 @@ own_processes+=(--pid --fork --kill-child --mount-proc)
 # session bus's configuration and starts the X server. Then run the
 # session's script with in_accessible_session, and in that script call
 # start_accessibility_bus (and start_window_manager where one is wanted).
+# Reads work (test_script); exports HOME and XDG_RUNTIME_DIR, writes
+# $work/session-bus.conf, and sets what start_xvfb sets.
 accessible_desktop() {
     needs_installed dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher
     mkdir -p "$work/home" "$work/runtime"
@@ -255,6 +270,7 @@ accessible_desktop() {
 # Runs a command (the session's script) in the accessible session: in a
 # process namespace of its own, with the session bus, so that every helper it
 # starts ends with it.
+# Reads work and own_processes.
 in_accessible_session() {
     "${own_processes[@]}" dbus-run-session --config-file="$work/session-bus.conf" -- "$@"
 }
@@ -280,6 +296,7 @@ start_accessibility_bus() {
 # it manages the screen, so that the first window to map is already its own.
 # Sets wm_pid; stop_window_manager ends it (in an accessible session it ends
 # with the session).
+# Sets wm_pid.
 start_window_manager() {
     local end=$((SECONDS + 10))
     openbox >/dev/null 2>&1 &
@@ -291,6 +308,7 @@ start_window_manager() {
     echo "openbox did not take the screen"
     return 1
 }
+# Reads and clears wm_pid.
 stop_window_manager() {
     [ -n "${wm_pid:-}" ] || return 0
     { kill "$wm_pid" && wait "$wm_pid"; } 2>/dev/null || true
@@ -301,6 +319,7 @@ stop_window_manager() {
 # gives: a headless weston with XWayland. Call after test_script. Exports
 # WAYLAND_DISPLAY and DISPLAY (XWayland's), with the runtime folder in $work
 # and no QT_QPA_PLATFORM; weston ends with the test script.
+# Reads work; sets weston_pid and adds stop_weston to at_exit.
 start_weston() {
     local number=
     weston_pid=
@@ -328,6 +347,7 @@ start_weston() {
 }
 
 # XWayland's socket goes with weston; only then may the socket folder go.
+# Reads and clears weston_pid.
 stop_weston() {
     [ -z "${weston_pid:-}" ] || { kill "$weston_pid" && wait "$weston_pid"; }
     weston_pid=
@@ -339,19 +359,24 @@ stop_weston() {
 # script's fail_details adds) and exits with 1; and at the end, however the
 # script ends, it kills the program if it still runs ($app_pid), runs the
 # functions given to at_exit, stops the X server and removes $work.
+# Sets work, app_pid (the script sets it once the program runs) and
+# exit_steps.
 test_script() {
     work=$(mktemp -d)
     app_pid=
     exit_steps=()
     trap end_of_test_script EXIT
 }
+# Runs function $1 at the script's end; adds it to exit_steps.
 at_exit() { exit_steps+=("$1"); }
+# What fail adds to its line; a script defines its own to say more.
 fail_details() { :; }
 fail() {
     echo "FAIL: $*"
     fail_details
     exit 1
 }
+# Reads app_pid, exit_steps, work, and what stop_xvfb reads.
 end_of_test_script() {
     local step
     [ -z "$app_pid" ] || kill -9 "$app_pid" 2>/dev/null || true

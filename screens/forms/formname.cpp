@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form.h"
+#include "formname.h"
 
 QString formName(Form form)
 {

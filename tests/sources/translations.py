@@ -11,7 +11,7 @@ be finished, not empty, and keep the %1, %2, ... of its source. The files of
 Qt's own texts (qt_*.ts) are not lupdate's; their messages must be finished
 in the same way.
 
-Usage: finished.py LUPDATE SCREENS_DIR LANGUAGES QT_LANGUAGES
+Usage: translations.py LUPDATE SCREENS_DIR LANGUAGES QT_LANGUAGES
 (languages separated by commas: ca,ca@valencia,en,eu,gl)
 """
 import os
