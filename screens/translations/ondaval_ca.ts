@@ -137,7 +137,7 @@ Desbordament.</translation>
     </message>
     <message>
         <source>Introducir Potencia:</source>
-        <translation>Introduir la potència:</translation>
+        <translation>Introduir l&apos;exponent:</translation>
     </message>
 </context>
 <context>

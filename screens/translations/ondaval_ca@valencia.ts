@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ca_ES" sourcelanguage="es">
+<TS version="2.1" language="ca@valencia" sourcelanguage="es">
 <context>
     <name>Application</name>
     <message>
@@ -137,7 +137,7 @@ Desbordament.</translation>
     </message>
     <message>
         <source>Introducir Potencia:</source>
-        <translation>Introduir la potència:</translation>
+        <translation>Introduir l&apos;exponent:</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@
 
 Desbordamiento.</source>
         <extracomment>The message box of an overflow in a computation; %1 is the error&apos;s number.</extracomment>
-        <translation>Exekuzio-denborako %1 errorea:
+        <translation>%1 exekuzio-errorea:
 
 Gainezkatzea.</translation>
     </message>

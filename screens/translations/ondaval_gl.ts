@@ -137,7 +137,7 @@ Desbordamento.</translation>
     </message>
     <message>
         <source>Introducir Potencia:</source>
-        <translation>Introducir a potencia:</translation>
+        <translation>Introducir o expoñente:</translation>
     </message>
 </context>
 <context>
