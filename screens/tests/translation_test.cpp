@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <clocale>
 #include <memory>
 
 // Run once per language (see CMakeLists.txt), with the locale that a
@@ -91,19 +92,46 @@ private slots:
         QTest::newRow("LANGUAGE Spanish before English") << "es_MX:en"
                                                          << "en_US.UTF-8"
                                                          << "";
+        // Where gettext would go on to Basque, having no Spanish catalogue.
+        QTest::newRow("LANGUAGE=es:eu") << "es:eu"
+                                        << "gl_ES.UTF-8"
+                                        << "";
         QTest::newRow("LANGUAGE none translated") << "fr:de"
                                                   << "en_US.UTF-8"
                                                   << "";
         QTest::newRow("LANGUAGE empty entries") << "::gl::"
                                                 << "es_ES.UTF-8"
                                                 << "gl";
-        // The C locale ignores LANGUAGE, as gettext does.
+        // The C locale, by either name, ignores LANGUAGE, as gettext does;
+        // the UTF-8 C locale of Debian's containers does not.
         QTest::newRow("LANGUAGE under C") << "ca"
                                           << "C"
                                           << "";
-        QTest::newRow("LANGUAGE under C.UTF-8") << "ca"
-                                                << "C.UTF-8"
-                                                << "";
+        QTest::newRow("LANGUAGE under POSIX") << "ca"
+                                              << "POSIX"
+                                              << "";
+        QTest::newRow("LANGUAGE under no locale") << "ca"
+                                                  << ""
+                                                  << "";
+        QTest::newRow("LANG=C.UTF-8 LANGUAGE=gl") << "gl"
+                                                  << "C.UTF-8"
+                                                  << "gl";
+        QTest::newRow("LANGUAGE under C.utf8") << "eu:es"
+                                               << "C.utf8"
+                                               << "eu";
+        // A C entry in LANGUAGE ends the search untranslated, as in gettext.
+        QTest::newRow("LANGUAGE=C:eu") << "C:eu"
+                                       << "gl_ES.UTF-8"
+                                       << "";
+        QTest::newRow("LANGUAGE=POSIX:eu") << "POSIX:eu"
+                                           << "gl_ES.UTF-8"
+                                           << "";
+        QTest::newRow("LANGUAGE C after a translation") << "eu:C"
+                                                        << "gl_ES.UTF-8"
+                                                        << "eu";
+        QTest::newRow("LANGUAGE C.UTF-8 entry passed over") << "C.UTF-8:eu"
+                                                            << "gl_ES.UTF-8"
+                                                            << "eu";
     }
 
     void chooseLanguage()
@@ -113,6 +141,17 @@ private slots:
         QFETCH(QString, chosen);
         const QStringList translated = {"ca", "ca@valencia", "en", "eu", "gl"};
         QCOMPARE(::chooseLanguage(languageList, messagesLocale, translated), chosen);
+    }
+
+    // Each run's locale is the one that the C library loaded, but where the
+    // machine has not installed it: there the C library keeps to its own,
+    // and the language still comes from the locale's name.
+    void localeAsTheCLibraryLoadedIt()
+    {
+        const QByteArray loaded = std::setlocale(LC_MESSAGES, nullptr);
+        QCOMPARE(loaded,
+                 qEnvironmentVariableIsSet("LOCALE_NOT_INSTALLED") ? QByteArray("C")
+                                                                   : qgetenv("LC_ALL"));
     }
 
     // Every language the schools asked for is built into the program.
