@@ -27,6 +27,26 @@ class TranslationTest : public QObject {
     static QString expected() { return qEnvironmentVariable("EXPECTED_LANGUAGE"); }
     static bool spanish() { return expected() == QLatin1String("es"); }
 
+    // A scroll bar makes its menu when asked for one: its entries are read
+    // as it opens, and it is closed. False if no menu opened.
+    static bool readScrollBarMenu(QScrollBar *bar, QStringList &texts)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                opened = true;
+                for (QAction *action : menu->actions())
+                    if (!action->isSeparator())
+                        texts << action->text();
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, bar->rect().center(),
+                                bar->mapToGlobal(bar->rect().center()));
+        QApplication::sendEvent(bar, &event);
+        return opened;
+    }
+
 private slots:
     void chooseLanguage_data()
     {
@@ -171,15 +191,18 @@ private slots:
             const char *exit;
             const char *firstMove;
             const char *deleteInMenu;
+            const char *scrollHereInMenu;
         };
+        // clang-format off
         const Row rows[] = {
-            {"es", "Salir", "Mover disco 1 desde A hasta C", "Borrar"},
-            {"ca", "Sortir", "Moure el disc 1 del pal A al C", "Suprimeix"},
-            {"ca@valencia", "Eixir", "Moure el disc 1 del pal A al C", "Suprimix"},
-            {"gl", "Saír", "Mover o disco 1 desde A ata C", "Eliminar"},
-            {"eu", "Irten", "Eraman 1. diskoa A-tik C-ra", "Ezabatu"},
-            {"en", "Exit", "Move disc 1 from A to C", "Delete"},
+            {"es", "Salir", "Mover disco 1 desde A hasta C", "Borrar", "Desplazar hasta aquí"},
+            {"ca", "Sortir", "Moure el disc 1 del pal A al C", "Suprimeix", "Desplaça aquí"},
+            {"ca@valencia", "Eixir", "Moure el disc 1 del pal A al C", "Suprimix", "Desplaça ací"},
+            {"gl", "Saír", "Mover o disco 1 desde A ata C", "Eliminar", "Desprazar ata aquí"},
+            {"eu", "Irten", "Eraman 1. diskoa A-tik C-ra", "Ezabatu", "Korritu hona"},
+            {"en", "Exit", "Move disc 1 from A to C", "Delete", "Scroll here"},
         };
+        // clang-format on
         const auto row = std::find_if(std::begin(rows), std::end(rows), [](const Row &r) {
             return expected() == QLatin1String(r.language);
         });
@@ -197,6 +220,10 @@ private slots:
             texts << action->text();
         QVERIFY2(texts.contains(QString::fromUtf8(row->deleteInMenu)),
                  qPrintable(texts.join(u'|')));
+        QStringList barTexts;
+        QVERIFY(readScrollBarMenu(program.control<QScrollBar>(Form::Form8, "HScroll1"), barTexts));
+        QVERIFY2(barTexts.contains(QString::fromUtf8(row->scrollHereInMenu)),
+                 qPrintable(barTexts.join(u'|')));
     }
 
     // Every window title, label and button of the eight screens: none is
@@ -315,24 +342,11 @@ private slots:
                     ->createStandardContextMenu());
             collect(lines.get());
         }
-        // A scroll bar makes its menu when asked for one; it is read as it
-        // opens and closed. The move box has an upright one.
+        // The scroll bars' menus; the move box has an upright bar.
         for (QScrollBar *bar : {program.control<QScrollBar>(Form::Form8, "HScroll1"),
                                 program.control<toolkit::MultiLineTextBox>(Form::Form8, "Text1")
-                                    ->verticalScrollBar()}) {
-            bool opened = false;
-            QTimer::singleShot(0, [&] {
-                if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                    opened = true;
-                    collect(menu);
-                    menu->close();
-                }
-            });
-            QContextMenuEvent event(QContextMenuEvent::Mouse, bar->rect().center(),
-                                    bar->mapToGlobal(bar->rect().center()));
-            QApplication::sendEvent(bar, &event);
-            QVERIFY(opened);
-        }
+                                    ->verticalScrollBar()})
+            QVERIFY(readScrollBarMenu(bar, texts));
         QVERIFY2(texts.size() >= 7 + 7 + 7 + 7, qPrintable(texts.join(u'|')));
         for (const QString &text : texts)
             QVERIFY2(english.contains(text) == (expected() == QLatin1String("en")),
