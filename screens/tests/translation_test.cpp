@@ -260,8 +260,6 @@ private slots:
         QStringList alike;
         if (expected().startsWith(QLatin1String("ca")) || expected() == QLatin1String("gl"))
             alike = {"Continuar", "Torres de Hanoi", "Torres de Hanoi. Quenrath."};
-        if (expected() == QLatin1String("gl"))
-            alike << "Serie de Fibonacci. Quenrath.";
         Program program;
         int seen = 0;
         for (const ScreenEntry &entry : screenList()) {

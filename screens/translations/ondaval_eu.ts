@@ -163,7 +163,7 @@ Gainezkatzea.</translation>
     </message>
     <message>
         <source>La Serie de Fibonacci es:</source>
-        <translation>Fibonacciren segida:</translation>
+        <translation>Fibonacciren zenbakia:</translation>
     </message>
     <message>
         <source>Introducir Número Natural:</source>

@@ -163,7 +163,7 @@ Desbordamento.</translation>
     </message>
     <message>
         <source>La Serie de Fibonacci es:</source>
-        <translation>A serie de Fibonacci é:</translation>
+        <translation>O número de Fibonacci é:</translation>
     </message>
     <message>
         <source>Introducir Número Natural:</source>
@@ -214,7 +214,7 @@ Desbordamento.</translation>
     </message>
     <message>
         <source>Serie de Fibonacci. Quenrath.</source>
-        <translation>Serie de Fibonacci. Quenrath.</translation>
+        <translation>Sucesión de Fibonacci. Quenrath.</translation>
     </message>
     <message>
         <source>Torres de Hanoi. Quenrath.</source>
