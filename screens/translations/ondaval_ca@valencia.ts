@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ca@valencia" sourcelanguage="es">
+<TS version="2.1" language="ca_ES@valencia" sourcelanguage="es">
 <context>
     <name>Application</name>
     <message>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ca@valencia" sourcelanguage="en">
+<TS version="2.1" language="ca_ES@valencia" sourcelanguage="en">
 <context>
     <name>QLineEdit</name>
     <message>

@@ -24,8 +24,8 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r"%\d")
-# "&&" is an ampersand written out, not a shortcut.
-SHORTCUT = re.compile(r"(?<!&)&([^&\s])")
+# The letter after "&"; "&&", an ampersand written out, is removed first.
+SHORTCUT = re.compile(r"&(\S)")
 
 
 def problems_in(path, shown_as):
@@ -69,10 +69,16 @@ def main():
                 continue
             copy = os.path.join(scratch, name)
             shutil.copyfile(original, copy)
-            subprocess.run([lupdate, "-silent", "-source-language", "es", "-locations", "none",
-                            "-no-ui-lines", "-extensions", "cpp,h",
-                            os.path.join(screens, "program"), os.path.join(screens, "forms"),
-                            os.path.join(screens, "toolkit"), "-ts", copy], check=True)
+            run = subprocess.run([lupdate, "-silent", "-source-language", "es", "-locations",
+                                  "none", "-no-ui-lines", "-extensions", "cpp,h",
+                                  os.path.join(screens, "program"), os.path.join(screens, "forms"),
+                                  os.path.join(screens, "toolkit"), "-ts", copy],
+                                 check=True, capture_output=True, text=True)
+            # lupdate leaves a file whose header names a language it does not
+            # know as it was, and says so without failing.
+            said = (run.stdout + run.stderr).strip()
+            if "won't be updated" in said:
+                found.append(f"{name}: lupdate: {said}")
             found += problems_in(copy, name)
     for language in qt_languages.split(","):
         name = f"qt_{language}.ts"
