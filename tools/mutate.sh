@@ -56,6 +56,10 @@ mistakes=(
 "screens/program/language.cpp|        if (language == QLatin1String(\"es\"))
             return {};
 ||LANGUAGE=es:ca gives Catalan"
+"screens/program/language.cpp|        if (isCLocale(name))
+            return {};
+||LANGUAGE=C:eu gives Basque"
+"screens/program/language.cpp|locale == QLatin1String(\"POSIX\");|locale == QLatin1String(\"POSIX\") || locale.startsWith(u'C');|LANGUAGE=gl under C.UTF-8 gives Spanish"
 "screens/forms/form8.cpp|moveText, wording_);|moveText);|the list of moves in Spanish in every language"
 "screens/program/translations.cpp|{&qt_, &qtMended_, &program_}|{&qt_, &program_}|Qt's menus in English for Galician and Basque"
 "screens/translations/ondaval_ca@valencia.ts|<translation>Eixir</translation>|<translation>Sortir</translation>|Valencian says Catalan's Sortir"

@@ -5,10 +5,11 @@
 
 namespace {
 
+// The C library's own locale, by either of its names; an unset locale is it
+// too. "C.UTF-8" is another locale, one that has no language.
 bool isCLocale(const QString &locale)
 {
-    return locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX")
-        || locale.startsWith(QLatin1String("C."));
+    return locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX");
 }
 
 // "ca_ES.UTF-8@valencia" as its language ("ca") and modifier ("valencia").
@@ -32,6 +33,8 @@ QString chooseLanguage(const QString &languageList, const QString &messagesLocal
     const QStringList names = languageList.isEmpty() ? QStringList{messagesLocale}
                                                      : languageList.split(u':', Qt::SkipEmptyParts);
     for (const QString &name : names) {
+        if (isCLocale(name))
+            return {};
         QString language, modifier;
         splitLocaleName(name, language, modifier);
         if (language == QLatin1String("es"))

@@ -11,9 +11,12 @@
 // the list of languages in LANGUAGE ("gl:es"), or else the locale of
 // messages (LC_ALL, then LC_MESSAGES, then LANG), each name tried with its
 // modifier first ("ca_ES.UTF-8@valencia" is "ca@valencia", then "ca").
-// Spanish, the language the program is written in, ends the search where
-// it comes; so does the C locale, which ignores LANGUAGE as gettext does
-// (here "C.UTF-8" too, so that the C locale always shows the Spanish).
+// A messages locale of exactly "C" or "POSIX" ignores LANGUAGE, and a "C"
+// or "POSIX" entry in LANGUAGE ends the search, both with the Spanish, as
+// in gettext. Unlike gettext, a Spanish entry ends the search too (the
+// program is written in Spanish, so it has no Spanish catalogue to look
+// for), and the locale is read by its name alone, so that a locale that the
+// machine has not installed still gives its language.
 // Returns one of the names in translated, or an empty text for Spanish.
 QString chooseLanguage(const QString &languageList, const QString &messagesLocale,
                        const QStringList &translated);

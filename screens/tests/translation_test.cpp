@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <clocale>
 #include <memory>
 
 // Run once per language (see CMakeLists.txt), with the locale that a
@@ -32,6 +33,26 @@ class TranslationTest : public QObject {
         QStringList languages = qEnvironmentVariable("TRANSLATED_LANGUAGES").split(u',');
         languages.sort();
         return languages;
+    }
+
+    // A scroll bar makes its menu when asked for one: its entries are read
+    // as it opens, and it is closed. False if no menu opened.
+    static bool readScrollBarMenu(QScrollBar *bar, QStringList &texts)
+    {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                opened = true;
+                for (QAction *action : menu->actions())
+                    if (!action->isSeparator())
+                        texts << action->text();
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, bar->rect().center(),
+                                bar->mapToGlobal(bar->rect().center()));
+        QApplication::sendEvent(bar, &event);
+        return opened;
     }
 
 private slots:
@@ -99,19 +120,46 @@ private slots:
         QTest::newRow("LANGUAGE Spanish before English") << "es_MX:en"
                                                          << "en_US.UTF-8"
                                                          << "";
+        // Where gettext would go on to Basque, having no Spanish catalogue.
+        QTest::newRow("LANGUAGE=es:eu") << "es:eu"
+                                        << "gl_ES.UTF-8"
+                                        << "";
         QTest::newRow("LANGUAGE none translated") << "fr:de"
                                                   << "en_US.UTF-8"
                                                   << "";
         QTest::newRow("LANGUAGE empty entries") << "::gl::"
                                                 << "es_ES.UTF-8"
                                                 << "gl";
-        // The C locale ignores LANGUAGE, as gettext does.
+        // The C locale, by either name, ignores LANGUAGE, as gettext does;
+        // the UTF-8 C locale of Debian's containers does not.
         QTest::newRow("LANGUAGE under C") << "ca"
                                           << "C"
                                           << "";
-        QTest::newRow("LANGUAGE under C.UTF-8") << "ca"
-                                                << "C.UTF-8"
-                                                << "";
+        QTest::newRow("LANGUAGE under POSIX") << "ca"
+                                              << "POSIX"
+                                              << "";
+        QTest::newRow("LANGUAGE under no locale") << "ca"
+                                                  << ""
+                                                  << "";
+        QTest::newRow("LANG=C.UTF-8 LANGUAGE=gl") << "gl"
+                                                  << "C.UTF-8"
+                                                  << "gl";
+        QTest::newRow("LANGUAGE under C.utf8") << "eu:es"
+                                               << "C.utf8"
+                                               << "eu";
+        // A C entry in LANGUAGE ends the search untranslated, as in gettext.
+        QTest::newRow("LANGUAGE=C:eu") << "C:eu"
+                                       << "gl_ES.UTF-8"
+                                       << "";
+        QTest::newRow("LANGUAGE=POSIX:eu") << "POSIX:eu"
+                                           << "gl_ES.UTF-8"
+                                           << "";
+        QTest::newRow("LANGUAGE C after a translation") << "eu:C"
+                                                        << "gl_ES.UTF-8"
+                                                        << "eu";
+        QTest::newRow("LANGUAGE C.UTF-8 entry passed over") << "C.UTF-8:eu"
+                                                            << "gl_ES.UTF-8"
+                                                            << "eu";
     }
 
     void chooseLanguage()
@@ -120,6 +168,17 @@ private slots:
         QFETCH(QString, messagesLocale);
         QFETCH(QString, chosen);
         QCOMPARE(::chooseLanguage(languageList, messagesLocale, translated()), chosen);
+    }
+
+    // Each run's locale is the one that the C library loaded, but where the
+    // machine has not installed it: there the C library keeps to its own,
+    // and the language still comes from the locale's name.
+    void localeAsTheCLibraryLoadedIt()
+    {
+        const QByteArray loaded = std::setlocale(LC_MESSAGES, nullptr);
+        QCOMPARE(loaded,
+                 qEnvironmentVariableIsSet("LOCALE_NOT_INSTALLED") ? QByteArray("C")
+                                                                   : qgetenv("LC_ALL"));
     }
 
     // Every language of the build's list is built into the program.
@@ -139,15 +198,18 @@ private slots:
             const char *exit;
             const char *firstMove;
             const char *deleteInMenu;
+            const char *scrollHereInMenu;
         };
+        // clang-format off
         const Row rows[] = {
-            {"es", "Salir", "Mover disco 1 desde A hasta C", "Borrar"},
-            {"ca", "Sortir", "Moure el disc 1 del pal A al C", "Suprimeix"},
-            {"ca@valencia", "Eixir", "Moure el disc 1 del pal A al C", "Suprimix"},
-            {"gl", "Saír", "Mover o disco 1 desde A ata C", "Eliminar"},
-            {"eu", "Irten", "Eraman 1. diskoa A-tik C-ra", "Ezabatu"},
-            {"en", "Exit", "Move disc 1 from A to C", "Delete"},
+            {"es", "Salir", "Mover disco 1 desde A hasta C", "Borrar", "Desplazar hasta aquí"},
+            {"ca", "Sortir", "Moure el disc 1 del pal A al C", "Suprimeix", "Desplaça aquí"},
+            {"ca@valencia", "Eixir", "Moure el disc 1 del pal A al C", "Suprimix", "Desplaça ací"},
+            {"gl", "Saír", "Mover o disco 1 desde A ata C", "Eliminar", "Desprazar ata aquí"},
+            {"eu", "Irten", "Eraman 1. diskoa A-tik C-ra", "Ezabatu", "Korritu hona"},
+            {"en", "Exit", "Move disc 1 from A to C", "Delete", "Scroll here"},
         };
+        // clang-format on
         const auto row = std::find_if(std::begin(rows), std::end(rows), [](const Row &r) {
             return expected() == QLatin1String(r.language);
         });
@@ -165,6 +227,10 @@ private slots:
             texts << action->text();
         QVERIFY2(texts.contains(QString::fromUtf8(row->deleteInMenu)),
                  qPrintable(texts.join(u'|')));
+        QStringList barTexts;
+        QVERIFY(readScrollBarMenu(program.control<QScrollBar>(Form::Form8, "HScroll1"), barTexts));
+        QVERIFY2(barTexts.contains(QString::fromUtf8(row->scrollHereInMenu)),
+                 qPrintable(barTexts.join(u'|')));
     }
 
     // Every window title, label and button of the eight screens: none is
@@ -201,8 +267,6 @@ private slots:
         QStringList alike;
         if (expected().startsWith(QLatin1String("ca")) || expected() == QLatin1String("gl"))
             alike = {"Continuar", "Torres de Hanoi", "Torres de Hanoi. Quenrath."};
-        if (expected() == QLatin1String("gl"))
-            alike << "Serie de Fibonacci. Quenrath.";
         Program program;
         int seen = 0;
         for (const ScreenEntry &entry : screenList()) {
@@ -283,24 +347,11 @@ private slots:
                     ->createStandardContextMenu());
             collect(lines.get());
         }
-        // A scroll bar makes its menu when asked for one; it is read as it
-        // opens and closed. The move box has an upright one.
+        // The scroll bars' menus; the move box has an upright bar.
         for (QScrollBar *bar : {program.control<QScrollBar>(Form::Form8, "HScroll1"),
                                 program.control<toolkit::MultiLineTextBox>(Form::Form8, "Text1")
-                                    ->verticalScrollBar()}) {
-            bool opened = false;
-            QTimer::singleShot(0, [&] {
-                if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                    opened = true;
-                    collect(menu);
-                    menu->close();
-                }
-            });
-            QContextMenuEvent event(QContextMenuEvent::Mouse, bar->rect().center(),
-                                    bar->mapToGlobal(bar->rect().center()));
-            QApplication::sendEvent(bar, &event);
-            QVERIFY(opened);
-        }
+                                    ->verticalScrollBar()})
+            QVERIFY(readScrollBarMenu(bar, texts));
         QVERIFY2(texts.size() >= 7 + 7 + 7 + 7, qPrintable(texts.join(u'|')));
         for (const QString &text : texts)
             QVERIFY2(english.contains(text) == (expected() == QLatin1String("en")),

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ca_ES" sourcelanguage="es">
+<TS version="2.1" language="ca_ES@valencia" sourcelanguage="es">
 <context>
     <name>Application</name>
     <message>
@@ -134,7 +134,7 @@ Desbordament.</translation>
     </message>
     <message>
         <source>Introducir Potencia:</source>
-        <translation>Introduir la potència:</translation>
+        <translation>Introduir l&apos;exponent:</translation>
     </message>
 </context>
 <context>
@@ -160,7 +160,7 @@ Desbordament.</translation>
     </message>
     <message>
         <source>La Serie de Fibonacci es:</source>
-        <translation>La sèrie de Fibonacci és:</translation>
+        <translation>Nombre de Fibonacci:</translation>
     </message>
     <message>
         <source>Introducir Número Natural:</source>
@@ -211,7 +211,7 @@ Desbordament.</translation>
     </message>
     <message>
         <source>Serie de Fibonacci. Quenrath.</source>
-        <translation>Sèrie de Fibonacci. Quenrath.</translation>
+        <translation>Successió de Fibonacci. Quenrath.</translation>
     </message>
     <message>
         <source>Torres de Hanoi. Quenrath.</source>

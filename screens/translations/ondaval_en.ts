@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US" sourcelanguage="es">
+<TS version="2.1" language="en_GB" sourcelanguage="es">
 <context>
     <name>Application</name>
     <message>
@@ -160,7 +160,7 @@ Overflow.</translation>
     </message>
     <message>
         <source>La Serie de Fibonacci es:</source>
-        <translation>The Fibonacci series is:</translation>
+        <translation>The Fibonacci number is:</translation>
     </message>
     <message>
         <source>Introducir Número Natural:</source>
@@ -211,7 +211,7 @@ Overflow.</translation>
     </message>
     <message>
         <source>Serie de Fibonacci. Quenrath.</source>
-        <translation>Fibonacci Series. Quenrath.</translation>
+        <translation>Fibonacci Sequence. Quenrath.</translation>
     </message>
     <message>
         <source>Torres de Hanoi. Quenrath.</source>

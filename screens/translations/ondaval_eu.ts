@@ -37,7 +37,7 @@
 
 Desbordamiento.</source>
         <extracomment>The message box of an overflow in a computation; %1 is the error&apos;s number.</extracomment>
-        <translation>Exekuzio-denborako %1 errorea:
+        <translation>%1 exekuzio-errorea:
 
 Gainezkatzea.</translation>
     </message>
@@ -160,7 +160,7 @@ Gainezkatzea.</translation>
     </message>
     <message>
         <source>La Serie de Fibonacci es:</source>
-        <translation>Fibonacciren segida:</translation>
+        <translation>Fibonacciren zenbakia:</translation>
     </message>
     <message>
         <source>Introducir Número Natural:</source>

@@ -134,7 +134,7 @@ Desbordamento.</translation>
     </message>
     <message>
         <source>Introducir Potencia:</source>
-        <translation>Introducir a potencia:</translation>
+        <translation>Introducir o expoñente:</translation>
     </message>
 </context>
 <context>
@@ -160,7 +160,7 @@ Desbordamento.</translation>
     </message>
     <message>
         <source>La Serie de Fibonacci es:</source>
-        <translation>A serie de Fibonacci é:</translation>
+        <translation>O número de Fibonacci é:</translation>
     </message>
     <message>
         <source>Introducir Número Natural:</source>
@@ -211,7 +211,7 @@ Desbordamento.</translation>
     </message>
     <message>
         <source>Serie de Fibonacci. Quenrath.</source>
-        <translation>Serie de Fibonacci. Quenrath.</translation>
+        <translation>Sucesión de Fibonacci. Quenrath.</translation>
     </message>
     <message>
         <source>Torres de Hanoi. Quenrath.</source>

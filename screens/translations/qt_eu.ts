@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Copy &amp;Link Location</source>
-        <translation>Kopiatu &amp;estekaren helbidea</translation>
+        <translation>Kopiatu estekaren &amp;helbidea</translation>
     </message>
     <message>
         <source>&amp;Paste</source>

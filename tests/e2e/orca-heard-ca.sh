@@ -43,7 +43,7 @@ expected=(
     "$(box "L'arrel quadrada recursiva és:")| 1 seleccionat."
     "$(bar "Introduir un nombre natural:" 1 7)|2"
     "$(box "L'arrel quadrada recursiva és:")|1,4142135623731 seleccionat."
-    "$(frame "Sèrie de Fibonacci. Quenrath.")|$(button Tornar)|Sèrie de Fibonacci. Quenrath."
+    "$(frame "Successió de Fibonacci. Quenrath.")|$(button Tornar)|Successió de Fibonacci. Quenrath."
     "$(frame "Torres de Hanoi. Quenrath.")|$(button Tornar)|Torres de Hanoi. Quenrath."
     "$(bar "Introduir el nombre de discos:" 1 11)"
     "$(box "Introduir el nombre de discos:")| 1 seleccionat."

@@ -7,9 +7,10 @@ of its languages, and no translation is left from a text that is gone.
 Each translation file is brought up to date by lupdate from the sources, in
 a scratch copy, as the update_translations target would: a text added since
 comes in unfinished, one removed is marked vanished. Every message must then
-be finished, not empty, and keep the %1, %2, ... of its source. The files of
-Qt's own texts (qt_*.ts) are not lupdate's; their messages must be finished
-in the same way.
+be finished, not empty, and keep the %1, %2, ... of its source; and within
+one context (one menu), no two translations may take the same shortcut
+letter (the one after "&"). The files of Qt's own texts (qt_*.ts) are not
+lupdate's; their messages must be finished in the same way.
 
 Usage: translations.py LUPDATE SCREENS_DIR LANGUAGES QT_LANGUAGES
 (languages separated by commas: ca,ca@valencia,en,eu,gl)
@@ -23,12 +24,15 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r"%\d")
+# The letter after "&"; "&&", an ampersand written out, is removed first.
+SHORTCUT = re.compile(r"&(\S)")
 
 
 def problems_in(path, shown_as):
     found = []
     for context in ET.parse(path).getroot().iter("context"):
         name = context.findtext("name")
+        shortcuts = {}
         for message in context.iter("message"):
             source = message.findtext("source") or ""
             translation = message.find("translation")
@@ -43,6 +47,12 @@ def problems_in(path, shown_as):
             elif sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(translation.text)):
                 found.append(f"{where}: the translation {translation.text!r} does not keep "
                              f"the source's {' '.join(PLACEHOLDER.findall(source))}")
+            else:
+                for letter in SHORTCUT.findall(translation.text.replace("&&", "")):
+                    other = shortcuts.setdefault(letter.lower(), translation.text)
+                    if other != translation.text:
+                        found.append(f"{where}: {translation.text!r} takes the shortcut "
+                                     f"letter {letter!r} of {other!r}")
     return found
 
 
@@ -59,10 +69,16 @@ def main():
                 continue
             copy = os.path.join(scratch, name)
             shutil.copyfile(original, copy)
-            subprocess.run([lupdate, "-silent", "-source-language", "es", "-locations", "none",
-                            "-no-ui-lines", "-extensions", "cpp,h",
-                            os.path.join(screens, "program"), os.path.join(screens, "forms"),
-                            os.path.join(screens, "toolkit"), "-ts", copy], check=True)
+            run = subprocess.run([lupdate, "-silent", "-source-language", "es", "-locations",
+                                  "none", "-no-ui-lines", "-extensions", "cpp,h",
+                                  os.path.join(screens, "program"), os.path.join(screens, "forms"),
+                                  os.path.join(screens, "toolkit"), "-ts", copy],
+                                 check=True, capture_output=True, text=True)
+            # lupdate leaves a file whose header names a language it does not
+            # know as it was, and says so without failing.
+            said = (run.stdout + run.stderr).strip()
+            if "won't be updated" in said:
+                found.append(f"{name}: lupdate: {said}")
             found += problems_in(copy, name)
     for language in qt_languages.split(","):
         name = f"qt_{language}.ts"
