@@ -5,9 +5,9 @@
 # The screen reader test's session, run by orca.sh inside a session bus and a
 # process namespace of its own (in_accessible_session): the window manager,
 # the accessibility bus, Orca and the program, then the keys a blind student
-# presses, each given time to be spoken. What goes wrong is written to
-# WORK/missing; what Orca spoke to WORK/orca.log, and the program's exit
-# status to WORK/program.status.
+# presses, each once Orca has spoken what the one before did. What goes
+# wrong is written to WORK/missing; what Orca spoke to WORK/orca.log, and the
+# program's exit status to WORK/program.status.
 # Usage: orca-session.sh WORK PROGRAM CONTROLPLACES
 set -u
 WORK=$1 PROGRAM=$2 PLACES=$3
@@ -27,12 +27,46 @@ fi
 "$PROGRAM" >"$WORK/program.out" 2>&1 &
 program_pid=$!
 
-# Each key in turn, with time for Orca to speak before the next.
-press() { for key in "$@"; do xdotool key --clearmodifiers "$key"; sleep 0.8; done; }
-read_title() { xdotool keydown Insert key KP_Enter keyup Insert; sleep 1.2; }
+# The size of Orca's debug log, which grows with every event that Orca takes
+# in and every line it speaks, and stays as it is while Orca has nothing to do.
+orca_log_size() { stat -c %s "$WORK/orca.log" 2>/dev/null || echo 0; }
+# Waits until Orca has caught up: its log has grown past $1 bytes (-1: any
+# size) and then stayed still for 0.8 s (up to 60 s in all). On a busy
+# machine the next key then waits for Orca, instead of reaching the program
+# before Orca has read what the last one did (a bar's new value read as its
+# value on arrival).
+orca_caught_up() {
+    local grown_past=$1 size last=-1 still=0 end=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$end" ]; do
+        sleep 0.1
+        size=$(orca_log_size)
+        if [ "$size" -gt "$grown_past" ] && [ "$size" -eq "$last" ]; then
+            still=$((still + 1))
+            [ "$still" -lt 8 ] || return 0
+        else
+            still=0
+        fi
+        last=$size
+    done
+}
+# Each key in turn, once Orca has taken in the one before.
+press() {
+    local key before
+    for key in "$@"; do
+        before=$(orca_log_size)
+        xdotool key --clearmodifiers "$key"
+        orca_caught_up "$before"
+    done
+}
+read_title() {
+    local before
+    before=$(orca_log_size)
+    xdotool keydown Insert key KP_Enter keyup Insert
+    orca_caught_up "$before"
+}
 # Waits for the window with caption $1 (not window $2) to be shown and to
 # have the keyboard focus, so that no key meant for it goes elsewhere on a
-# busy machine; then gives Orca time to speak.
+# busy machine; then until Orca has spoken what a new window makes it say.
 arrive() {
     local window end=$((SECONDS + 60))
     window=$(window_of "$1" 60 "${2:-}") || missed "no window \"$1\""
@@ -41,7 +75,9 @@ arrive() {
         sleep 0.1
     done
     echo "$window" >"$WORK/arrived"
-    sleep 2.5
+    # Orca may have spoken it all already, while the key that opened the
+    # window waited: no growth is asked for here.
+    orca_caught_up -1
 }
 missed() {
     echo "$1" >>"$WORK/missing"
