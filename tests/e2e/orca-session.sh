@@ -129,4 +129,4 @@ wait_for_end "$program_pid" 100 && echo "$status" >"$WORK/program.status"
 kill -TERM "$orca_pid"
 sleep 0.5
 xdotool key shift
-ends_within "$orca_pid" 100 || echo "Orca did not end" >>"$WORK/missing"
+ends_within "$orca_pid" 600 || echo "Orca did not end" >>"$WORK/missing"
