@@ -180,11 +180,10 @@ def press(window, name):
     control = button(window, name)
     if control is None:
         raise Failure(f'no button "{name}" on "{window.get_name()}"')
-    actions = control.get_action_iface()
-    names = [actions.get_action_name(index) for index in range(actions.get_n_actions())]
+    names = [control.get_action_name(index) for index in range(control.get_n_actions())]
     if "Press" not in names:
         raise Failure(f'the button "{name}" cannot be pressed: {names}')
-    actions.do_action(names.index("Press"))
+    control.do_action(names.index("Press"))
 
 
 def walk(texts, application):
