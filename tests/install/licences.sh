@@ -27,5 +27,5 @@ while IFS= read -r -d '' file; do
         fail "$file: no copyright line at its top"
     grep -q "SPDX-License-Identifier: $licence\b" <<<"$top" || fail "$file: no SPDX line for $licence"
     checked=$((checked + 1))
-done < <(git ls-files -z)
+done < <(tools/project-files.sh)
 echo "licences: $checked files carry their SPDX lines"
