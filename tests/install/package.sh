@@ -14,8 +14,8 @@
 # - the program unpacked from the package starts under Xvfb, goes through
 #   every screen and ends, with a fresh HOME and XDG folders in which nothing
 #   of its own appears;
-# - a second build, later, in a folder of another name, gives the same
-#   package byte for byte.
+# - a second build, later, in a folder of another name and with the build
+#   folder outside the sources, gives the same package byte for byte.
 # Usage: package.sh SOURCE_DIR CONTROLPLACES APP_ID
 set -euo pipefail
 top=$(cd "$1" && pwd)
@@ -26,13 +26,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# The binary package built from a copy of the sources in folder $1; prints
-# the .deb's path. The suite runs the build-time tests itself: nocheck.
+# The binary package built from a copy of the sources in folder $1, and if
+# $2 is given with CMake's build folder there (outside the sources) rather
+# than in the sources; prints the .deb's path. The suite runs the build-time
+# tests itself: nocheck.
 build_package() {
-    local source=$1
+    local source=$1 options=
+    [ -z "${2:-}" ] || options="--builddirectory=$2"
     "$top/tools/copy-tree.sh" "$source"
     cp -r "$source/packaging/debian" "$source/debian"
-    (cd "$source" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
+    (cd "$source" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" DH_OPTIONS=$options \
         dpkg-buildpackage -b -us -uc -Pnocheck >"$source.log" 2>&1) || {
         # Said on stderr: the caller takes the .deb's path from stdout.
         echo "FAIL: dpkg-buildpackage in $source:"$'\n'"$(tail -n 40 "$source.log")" >&2
@@ -163,8 +166,9 @@ written=$(cd "$home" && find . -mindepth 1 ! -type d | { grep -v '^\./cache/font
 echo "packaged program: went through every screen, wrote no file of its own"
 
 # 5. Reproducible: built again, later, from a copy in a folder of another
-# name, the package is the same byte for byte.
-second=$(build_package "$work/elsewhere/ondaval-built-again")
+# name, with CMake's build folder outside it, the package is the same byte
+# for byte.
+second=$(build_package "$work/elsewhere/ondaval-built-again" "$work/elsewhere/build/obj")
 if ! cmp "$deb" "$second"; then
     diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$second") || true
     mkdir "$work/x1" "$work/x2"
