@@ -49,13 +49,16 @@ case " ${DEB_BUILD_OPTIONS:-} " in *" parallel="*) jobs="" ;; esac
 # shellcheck disable=SC2086 # no option at all when the caller chose
 (cd "$source" && dpkg-buildpackage -us -uc $jobs)
 changes=$(cd "$work" && ls ondaval_*.changes)
-# lintian keeps its scratch files in TMPDIR; they go with the work folder.
-TMPDIR=$work lintian --fail-on error,warning,info --display-info "$work/$changes"
-echo "package: lintian: no error, no warning, no info tag left"
-
-# The files that the .changes names, and it.
+# Into dist/: the files that the .changes names, and it; a previous build's
+# go first, so that dist/*.changes names this one.
+rm -f "$dist"/ondaval_*.changes "$dist"/ondaval_*.dsc "$dist"/ondaval*_*.deb \
+    "$dist"/ondaval_*.buildinfo "$dist"/ondaval_*.debian.tar.xz
 sed -n '/^Files:/,/^[^ ]/s/^ [^ ]* [0-9]* [^ ]* [^ ]* //p' "$work/$changes" |
     while read -r file; do mv "$work/$file" "$dist/"; done
 mv "$work/$changes" "$dist/"
 echo "package: in dist/:"
 (cd "$dist" && ls -1)
+
+# lintian keeps its scratch files in TMPDIR; they go with the work folder.
+TMPDIR=$work lintian --fail-on error,warning,info --display-info "$dist/$changes"
+echo "package: lintian: no error, no warning, no info tag left"

@@ -18,6 +18,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import warnings
 
 import gi
 
@@ -180,7 +181,11 @@ def press(window, name):
     control = button(window, name)
     if control is None:
         raise Failure(f'no button "{name}" on "{window.get_name()}"')
-    names = [control.get_action_name(index) for index in range(control.get_n_actions())]
+    # The actions' own names, which no translation changes (PyGObject marks
+    # the call deprecated, yet it is the one that gives them).
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        names = [control.get_action_name(index) for index in range(control.get_n_actions())]
     if "Press" not in names:
         raise Failure(f'the button "{name}" cannot be pressed: {names}')
     control.do_action(names.index("Press"))
