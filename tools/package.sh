@@ -60,5 +60,15 @@ echo "package: in dist/:"
 (cd "$dist" && ls -1)
 
 # lintian keeps its scratch files in TMPDIR; they go with the work folder.
-TMPDIR=$work lintian --fail-on error,warning,info --display-info "$dist/$changes"
+TMPDIR=$work lintian --fail-on error,warning --display-info "$dist/$changes" >"$work/lintian" 2>&1 ||
+    { cat "$work/lintian"; exit 1; }
+cat "$work/lintian"
+# One Standards-Version serves Debian 12 and 13: Debian 12's, which 13's
+# lintian calls out of date (overridden, with the reason), and 12's finds
+# that override unused. That is the one remark allowed, on 12 only.
+allowed='^I: ondaval source: unused-override out-of-date-standards-version '
+if grep '^I: ' "$work/lintian" | grep -v "$allowed" >/dev/null; then
+    echo "package: lintian has information tags that are neither mended nor overridden" >&2
+    exit 1
+fi
 echo "package: lintian: no error, no warning, no info tag left"
