@@ -19,7 +19,7 @@ while IFS= read -r -d '' file; do
     case "$file" in
         *.png | *.ts | LICENSE | packaging/debian/changelog | packaging/debian/copyright | \
         packaging/debian/source/format) continue ;;
-        packaging/*.metainfo.xml) licence=CC0-1.0 ;;
+        packaging/*.metainfo.xml.in) licence=CC0-1.0 ;;
         *) licence=GPL-3.0-or-later ;;
     esac
     top=$(head -n 5 "$file")

@@ -81,6 +81,12 @@ grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
 grep -qx "Exec=ondaval" "$desktop" || fail "the desktop entry does not start ondaval"
 grep -q "^Categories=Education;" "$desktop" || fail "not in the Education category"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
+# The one version, CMake's, in the package's name and in what it installs.
+version=$(dpkg-deb -f "$deb" Version)
+version=${version%-*}
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
+zcat "$work/root/usr/share/man/man1/ondaval.1.gz" | grep -q "^\.TH ONDAVAL 1 [^ ]* \"Ondaval $version\"" ||
+    fail "the manual page is not for version $version"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $id.desktop"
 [ "$(identify -format %wx%h "$work/root/usr/share/icons/hicolor/32x32/apps/$id.png")" = 32x32 ] \
