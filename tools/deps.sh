@@ -25,7 +25,8 @@ fonts-liberation2
 # The tests and benchmarks: their libraries, the test locales, a private X
 # server with a window manager and the tools that drive and read it, a
 # Wayland desktop, the screen reader with its speech and accessibility bus,
-# the install and package checks, and the checks of the sources themselves.
+# the install and package checks (dpkg-buildpackage wants build-essential as
+# well as the Build-Depends), and the checks of the sources themselves.
 test_packages="
 pkg-config
 libgtest-dev
@@ -50,6 +51,7 @@ at-spi2-core
 dbus-x11
 desktop-file-utils
 appstream
+build-essential
 dpkg-dev
 debhelper
 file
