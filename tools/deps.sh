@@ -5,7 +5,7 @@
 # "program", what building and running the program needs; with "tests"
 # (the default), that and what the tests and benchmarks add. As root it uses
 # apt-get directly, otherwise through sudo.
-# Usage: tools/deps.sh [program|tests]
+# Usage: tools/deps.sh [program|tests|package]
 set -eu
 
 # Building the program, and what it needs to run: Qt's widgets, Qt
@@ -25,7 +25,8 @@ fonts-liberation2
 # The tests and benchmarks: their libraries, the test locales, a private X
 # server with a window manager and the tools that drive and read it, a
 # Wayland desktop, the screen reader with its speech and accessibility bus,
-# the install and package checks, and the checks of the sources themselves.
+# the install and package checks (dpkg-buildpackage wants build-essential as
+# well as the Build-Depends), and the checks of the sources themselves.
 test_packages="
 pkg-config
 libgtest-dev
@@ -50,7 +51,9 @@ at-spi2-core
 dbus-x11
 desktop-file-utils
 appstream
+build-essential
 dpkg-dev
+debhelper
 file
 lintian
 man-db
@@ -61,10 +64,23 @@ clang-tidy
 shellcheck
 "
 
+# Making the release and Debian's packages: the tarball from git, the
+# source and binary packages, their checks and the package's own tests. The
+# Build-Depends come from the packaging itself (tools/package.sh).
+package_packages="
+git
+xz-utils
+dpkg-dev
+debhelper
+lintian
+autopkgtest
+"
+
 case ${1:-tests} in
     program) packages=$program_packages ;;
     tests) packages="$program_packages $test_packages" ;;
-    *) echo "usage: $0 [program|tests]" >&2; exit 2 ;;
+    package) packages=$package_packages ;;
+    *) echo "usage: $0 [program|tests|package]" >&2; exit 2 ;;
 esac
 
 # One query for the whole list: this runs before every start of the program.

@@ -7,8 +7,8 @@
 # Usage: tools/format.sh [--check]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -d '' files < <(git ls-files -z -- '*.cpp' '*.h')
-[ ${#files[@]} -gt 0 ] || { echo "format: git lists no C++ file here" >&2; exit 1; }
+mapfile -d '' files < <(tools/project-files.sh | grep -z '\.\(cpp\|h\)$')
+[ ${#files[@]} -gt 0 ] || { echo "format: no C++ file here" >&2; exit 1; }
 case ${1:-} in
     "") clang-format -i "${files[@]}" ;;
     --check)

@@ -6,19 +6,20 @@
 # under which licence it is, in SPDX form: GPL-3.0-or-later, and CC0-1.0 for
 # the AppStream metadata. Pictures in PNG, which cannot carry a comment, the
 # translations (.ts), whose comments lupdate drops when it rewrites them, the
-# licence text itself and the Debian changelog are covered by the
-# machine-readable copyright file. LICENSE is the GPL as Debian ships it.
+# licence text itself, the Debian changelog and source format (which hold no
+# comments) are covered by the machine-readable copyright file. LICENSE is the GPL as Debian ships it.
 # Usage: licences.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
 fail() { echo "FAIL: $*"; exit 1; }
 cmp -s LICENSE /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the text of the GPL version 3"
-grep -q "^License: GPL-3+$" packaging/copyright || fail "the copyright file names no GPL-3+"
+grep -q "^License: GPL-3+$" packaging/debian/copyright || fail "the copyright file names no GPL-3+"
 checked=0
 while IFS= read -r -d '' file; do
     case "$file" in
-        *.png | *.ts | LICENSE | packaging/changelog | packaging/copyright) continue ;;
-        packaging/*.metainfo.xml) licence=CC0-1.0 ;;
+        *.png | *.ts | LICENSE | packaging/debian/changelog | packaging/debian/copyright | \
+        packaging/debian/source/format) continue ;;
+        packaging/*.metainfo.xml.in) licence=CC0-1.0 ;;
         *) licence=GPL-3.0-or-later ;;
     esac
     top=$(head -n 5 "$file")
@@ -26,5 +27,5 @@ while IFS= read -r -d '' file; do
         fail "$file: no copyright line at its top"
     grep -q "SPDX-License-Identifier: $licence\b" <<<"$top" || fail "$file: no SPDX line for $licence"
     checked=$((checked + 1))
-done < <(git ls-files -z)
+done < <(tools/project-files.sh)
 echo "licences: $checked files carry their SPDX lines"

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Every shell script of the project (a tracked *.sh, or a file whose first
+# Every shell script of the project (a *.sh of tools/project-files.sh's list, or a file whose first
 # line starts sh or bash) passes shellcheck with the project's settings
 # (.shellcheckrc), and none runs eval, which runs text as code, or pkill -f,
 # which ends every process whose command line holds the pattern: another
@@ -16,8 +16,8 @@ while IFS= read -r -d '' file; do
         *.sh) scripts+=("$file") ;;
         *) head -n 1 "$file" | grep -qE '^#! *(/usr)?/bin/(env +)?(ba)?sh( |$)' && scripts+=("$file") ;;
     esac
-done < <(git ls-files -z)
-[ ${#scripts[@]} -gt 0 ] || { echo "FAIL: git lists no shell script here"; exit 1; }
+done < <(tools/project-files.sh)
+[ ${#scripts[@]} -gt 0 ] || { echo "FAIL: no shell script here"; exit 1; }
 shellcheck --version | sed -n 's/^version: /shellcheck /p'
 status=0
 shellcheck "${scripts[@]}" || status=1

@@ -14,8 +14,9 @@ jobs=$3
 [ -f "$build/compile_commands.json" ] ||
     { echo "FAIL: no $build/compile_commands.json (CMAKE_EXPORT_COMPILE_COMMANDS)"; exit 1; }
 # The source tree's folders that hold C++ files, as one pattern under it.
-folders=$(git -C "$source" ls-files -- '*.cpp' '*.h' | sed -n 's|/.*||p' | sort -u | paste -sd '|')
-[ -n "$folders" ] || { echo "FAIL: git lists no C++ file in $source"; exit 1; }
+folders=$("$source/tools/project-files.sh" | tr '\0' '\n' | grep '\.\(cpp\|h\)$' | sed -n 's|/.*||p' |
+          sort -u | paste -sd '|')
+[ -n "$folders" ] || { echo "FAIL: no C++ file in $source"; exit 1; }
 under="^$(printf '%s' "$source" | sed 's/[][\.^$*+?(){}|]/\\&/g')/($folders)/"
 clang-tidy --version | sed -n 's/^ *\(.*LLVM version.*\)/clang-tidy: \1/p'
 # run-clang-tidy gives each file's findings whole; the counts of the
