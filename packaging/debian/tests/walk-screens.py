@@ -53,7 +53,7 @@ TEXTS = {
             ("Recursive Product", "Recursive Product. Quenrath."),
             ("Recursive Power", "Recursive Power. Quenrath."),
             ("Recursive Square Root", "Square Root. Quenrath."),
-            ("Fibonacci", "Fibonacci Series. Quenrath."),
+            ("Fibonacci", "Fibonacci Sequence. Quenrath."),
             ("Towers of Hanoi", "Towers of Hanoi. Quenrath."),
         ],
     },
