@@ -125,8 +125,13 @@ press alt+F4
 wait_for_end "$program_pid" 100 && echo "$status" >"$WORK/program.status"
 
 # Orca writes the end of its log only when it ends cleanly, and acts on
-# SIGTERM only when an event wakes it.
+# SIGTERM only when an event wakes it: a key, again until it has ended, since
+# a key that comes before Orca has taken the signal wakes it for nothing.
 kill -TERM "$orca_pid"
-sleep 0.5
-xdotool key shift
-ends_within "$orca_pid" 600 || echo "Orca did not end" >>"$WORK/missing"
+for _ in $(seq 120); do
+    ends_within "$orca_pid" 5 && break
+    xdotool key shift
+done
+if kill -0 "$orca_pid" 2>/dev/null; then
+    echo "Orca did not end" >>"$WORK/missing"
+fi
