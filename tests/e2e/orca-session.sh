@@ -120,18 +120,20 @@ for demo in "${demonstrations[@]}"; do
     open=(Tab Return)
 done
 press Tab Return; arrive "Ondaval. Quenrath." "$menu"  # Regresar to the title screen
-# The end, by the title screen's close box: the program must end with 0.
-press alt+F4
-wait_for_end "$program_pid" 100 && echo "$status" >"$WORK/program.status"
-
 # Orca writes the end of its log only when it ends cleanly, and acts on
-# SIGTERM only when an event wakes it: a key, again until it has ended, since
-# a key that comes before Orca has taken the signal wakes it for nothing.
+# SIGTERM only when an event wakes it. With no program left to read, no key
+# reaches it: the keys come to Orca through the program that has the focus.
+# So Orca is ended while the title screen still has it, by a key pressed
+# again until Orca has ended, since a key that comes before Orca has taken
+# the signal wakes it for nothing.
 kill -TERM "$orca_pid"
 for _ in $(seq 120); do
     ends_within "$orca_pid" 5 && break
     xdotool key shift
 done
 if kill -0 "$orca_pid" 2>/dev/null; then
-    echo "Orca did not end" >>"$WORK/missing"
+    echo "Orca did not end: $(tail -n 5 "$WORK/orca.out")" >>"$WORK/missing"
 fi
+# The end, by the title screen's close box: the program must end with 0.
+xdotool key --clearmodifiers alt+F4
+wait_for_end "$program_pid" 100 && echo "$status" >"$WORK/program.status"
