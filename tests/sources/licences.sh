@@ -7,7 +7,8 @@
 # the AppStream metadata. Pictures in PNG, which cannot carry a comment, the
 # translations (.ts), whose comments lupdate drops when it rewrites them, the
 # licence text itself, the Debian changelog and source format (which hold no
-# comments) are covered by the machine-readable copyright file. LICENSE is the GPL as Debian ships it.
+# comments) are covered by the machine-readable copyright file. LICENSE is
+# the GPL as Debian ships it.
 # Usage: licences.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"

@@ -2,11 +2,11 @@
 # SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Every shell script of the project (a *.sh of tools/project-files.sh's list, or a file whose first
-# line starts sh or bash) passes shellcheck with the project's settings
-# (.shellcheckrc), and none runs eval, which runs text as code, or pkill -f,
-# which ends every process whose command line holds the pattern: another
-# test's, or the user's own.
+# Every shell script of the project (a *.sh that tools/project-files.sh
+# lists, or a file whose first line starts sh or bash) passes shellcheck with
+# the project's settings (.shellcheckrc), and none runs eval, which runs text
+# as code, or pkill -f, which ends every process whose command line holds the
+# pattern: another test's, or the user's own.
 # Usage: shellcheck.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
