@@ -37,12 +37,9 @@ add_test(NAME make_test_locales
     COMMAND ${PROJECT_SOURCE_DIR}/tests/make-locales.sh ${ONDAVAL_TEST_LOCALES} ${locales})
 set_tests_properties(make_test_locales PROPERTIES FIXTURES_SETUP test_locales)
 
-# The user's runtime folder, made as a session makes it (mode 0700) in the
-# build tree. Without one Qt makes /tmp/runtime-$USER and leaves it there.
-set(ONDAVAL_TEST_RUNTIME ${CMAKE_BINARY_DIR}/runtime)
-add_test(NAME make_test_runtime
-    COMMAND sh -c "rm -rf \"$0\" && mkdir -m 0700 \"$0\"" ${ONDAVAL_TEST_RUNTIME})
-set_tests_properties(make_test_runtime PROPERTIES FIXTURES_SETUP test_runtime)
+# Every test that starts Qt runs with a runtime folder of its own, made in
+# the build tree and removed at its end (own-runtime.sh says why).
+set(ONDAVAL_OWN_RUNTIME ${PROJECT_SOURCE_DIR}/tests/support/own-runtime.sh ${CMAKE_BINARY_DIR}/runtime)
 
 # What keeps a Qt program to itself: no window system, no session bus.
 set(ONDAVAL_HEADLESS "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=disabled:")
@@ -95,10 +92,14 @@ function(ondaval_gui_test)
     if(NOT test_TIMEOUT)
         set(test_TIMEOUT 300)
     endif()
-    add_test(NAME ${test_NAME} COMMAND ${test_PROGRAM} ${test_ARGS})
+    add_test(NAME ${test_NAME}
+        COMMAND ${ONDAVAL_OWN_RUNTIME} $<TARGET_FILE:${test_PROGRAM}> ${test_ARGS})
     set_tests_properties(${test_NAME} PROPERTIES
-        ENVIRONMENT "${ONDAVAL_HEADLESS};${ONDAVAL_LANGUAGE_FROM_LOCALE};LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}"
-        TIMEOUT ${test_TIMEOUT} FIXTURES_REQUIRED "test_runtime;${test_FIXTURES}")
+        ENVIRONMENT "${ONDAVAL_HEADLESS};${ONDAVAL_LANGUAGE_FROM_LOCALE};LC_ALL=C.UTF-8;${test_ENVIRONMENT}"
+        TIMEOUT ${test_TIMEOUT})
+    if(test_FIXTURES)
+        set_tests_properties(${test_NAME} PROPERTIES FIXTURES_REQUIRED "${test_FIXTURES}")
+    endif()
     ondaval_sanitizer_environment(${test_NAME} ${test_SANITIZER_ENVIRONMENT})
 endfunction()
 
@@ -114,18 +115,19 @@ function(ondaval_e2e_test)
     if(test_PASS_REGULAR_EXPRESSION)
         list(POP_FRONT test_COMMAND program)
         add_test(NAME ${test_NAME}
-            COMMAND sh -c "\"$0\" \"$@\" 2>&1; echo \"status=$?\"" ${program} ${test_COMMAND})
+            COMMAND ${ONDAVAL_OWN_RUNTIME}
+                    sh -c "\"$0\" \"$@\" 2>&1; echo \"status=$?\"" ${program} ${test_COMMAND})
         set_tests_properties(${test_NAME} PROPERTIES
             PASS_REGULAR_EXPRESSION "${test_PASS_REGULAR_EXPRESSION}")
     else()
-        add_test(NAME ${test_NAME} COMMAND ${test_COMMAND})
+        add_test(NAME ${test_NAME} COMMAND ${ONDAVAL_OWN_RUNTIME} ${test_COMMAND})
     endif()
     if(NOT test_TIMEOUT)
         set(test_TIMEOUT 120)
     endif()
     set_tests_properties(${test_NAME} PROPERTIES
-        TIMEOUT ${test_TIMEOUT} LABELS e2e FIXTURES_REQUIRED test_runtime
-        ENVIRONMENT "${ONDAVAL_LANGUAGE_FROM_LOCALE};LC_ALL=C.UTF-8;XDG_RUNTIME_DIR=${ONDAVAL_TEST_RUNTIME};${test_ENVIRONMENT}")
+        TIMEOUT ${test_TIMEOUT} LABELS e2e
+        ENVIRONMENT "${ONDAVAL_LANGUAGE_FROM_LOCALE};LC_ALL=C.UTF-8;${test_ENVIRONMENT}")
     ondaval_sanitizer_environment(${test_NAME} ${test_SANITIZER_ENVIRONMENT})
 endfunction()
 

@@ -15,5 +15,11 @@ for full in "$@"; do
         *@*) name=${full%%.*}@${full#*@} ;;
         *) name=${full%%.*} ;;
     esac
-    [ -d "$dir/$full" ] || localedef -i "$name" -f UTF-8 "$dir/$full"
+    [ -d "$dir/$full" ] && continue
+    # Compiled aside and renamed into place: a run beside this one in the
+    # same build tree may be reading the locale, or compiling it too.
+    aside=$(mktemp -d "$dir/.$full.XXXXXX")
+    localedef -i "$name" -f UTF-8 "$aside/$full"
+    mv -T "$aside/$full" "$dir/$full" 2>/dev/null || [ -d "$dir/$full" ]
+    rm -rf "$aside"
 done
