@@ -62,8 +62,7 @@ start_xvfb
 "$start_fault" >"$XDG_RUNTIME_DIR/output" 2>&1 &
 app_pid=$!
 box=$(window_of "Ondaval") || fail "no error box at a fault during the start: $(cat "$XDG_RUNTIME_DIR/output")"
-# The key's release goes to a window that the program has already closed.
-xdotool key --window "$box" Return 2>/dev/null || true
+press_keys "$box" Return || fail "the error box never took the keyboard"
 wait_for_end "$app_pid" 100 || fail "still running 10 s after the error box was answered"
 app_pid=
 [ "$status" -eq 1 ] || fail "a fault during the start ended with status $status"

@@ -24,10 +24,24 @@ start_window_manager || fail "no window manager"
 app_pid=$!
 
 # Asks for window $1 to be closed the way a window manager's close box does
-# (WM_DELETE_WINDOW); xdotool's windowclose would destroy it instead.
+# (openbox's alt+F4 sends WM_DELETE_WINDOW to the window with the keyboard);
+# xdotool's windowclose would destroy it instead.
 close_box() {
-    xdotool windowactivate --sync "$1" key --clearmodifiers alt+F4
-    sleep 0.25
+    press_keys "$1" alt+F4 || fail "no close box for \"$2\""
+}
+
+# Moves window $1's frame to $2,$3 as a student's drag would, and waits until
+# the manager has put it there.
+move_frame() {
+    local extents left top end=$((SECONDS + 30))
+    xdotool windowmove "$1" "$2" "$3"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+    IFS=', ' read -r left _ top _ <<<"$extents"
+    until [ "$(window_origin "$1")" = "$(($2 + ${left:-0})) $(($3 + ${top:-0}))" ]; do
+        [ "$SECONDS" -lt "$end" ] ||
+            fail "window $1 never came to $2,$3 (frame $extents): $(window_state "$1")"
+        sleep 0.05
+    done
 }
 
 # Fails unless exactly one of the program's screens is mapped.
@@ -39,21 +53,19 @@ one_mapped() {
 
 caption="Ondaval. Quenrath."
 title=$(window_of "$caption") || fail "no title screen"
-settled "$title" || fail "the title screen never stayed in one place"
-click_control "$title" Form1 Command2                             # Continuar
+click_control "$title" Form1 Command2 || fail "no Continuar"
 menu=$(window_of "$caption" 30 "$title") || fail "no menu"
-settled "$menu" || fail "the menu never stayed in one place"
-xdotool windowmove "$menu" 40 60
-sleep 0.4
+ready_for_input "$menu" || fail "the menu never took input: $not_ready"
+move_frame "$menu" 40 60
 left=$(window_origin "$menu")
 
 declare -A first_window
 for round in 1 2 3; do
     for demo in "${demonstrations[@]}"; do
         IFS='|' read -r button name form <<<"$demo"
-        click_control "$menu" Form2 "$button"
+        click_control "$menu" Form2 "$button" || fail "no click for \"$name\""
         w=$(window_of "$name") || fail "no screen \"$name\" in round $round"
-        settled "$w" || fail "\"$name\" never stayed in one place"
+        ready_for_input "$w" || fail "\"$name\" never took input: $not_ready"
         first_window[$name]=${first_window[$name]:-$w}
         [ "$w" = "${first_window[$name]}" ] ||
             fail "\"$name\" came back as window $w, was ${first_window[$name]}"
@@ -61,22 +73,22 @@ for round in 1 2 3; do
         # Left by its button in the first and last rounds, by its close box
         # in the second.
         if [ "$round" -eq 2 ]; then
-            close_box "$w"
+            close_box "$w" "$name"
         else
-            click_control "$w" "$form" "Command1(6)"
+            click_control "$w" "$form" "Command1(6)" || fail "no Regresar on \"$name\""
         fi
         shown_again "$menu" || fail "the menu did not come back as its own window after \"$name\""
         [ "$(window_origin "$menu")" = "$left" ] ||
             fail "the menu came back at $(window_origin "$menu"), was left at $left"
     done
     if [ "$round" -eq 2 ]; then
-        close_box "$menu"
+        close_box "$menu" menu
     else
-        click_control "$menu" Form2 "Command1(6)"                     # Regresar
+        click_control "$menu" Form2 "Command1(6)" || fail "no Regresar on the menu"
     fi
     shown_again "$title" || fail "the title screen did not come back as its own window"
     one_mapped "title, round $round"
-    click_control "$title" Form1 Command2                         # Continuar
+    click_control "$title" Form1 Command2 || fail "no Continuar in round $round"
     shown_again "$menu" || fail "the menu did not come back as its own window"
 done
 echo "under openbox every screen was one window on each of three visits; the menu stayed at $left"

@@ -131,36 +131,65 @@ window_of() {
     return 1
 }
 
+# True if window $1 is mapped and viewable now.
+viewable() {
+    xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"
+}
+
 # True once window $1 is mapped and viewable (up to 30 seconds): a screen
 # shown again is the same window as before, not a new one.
 shown_again() {
     local end=$((SECONDS + 30))
     while [ "$SECONDS" -lt "$end" ]; do
-        xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable" && return 0
+        viewable "$1" && return 0
         sleep 0.05
     done
     return 1
 }
 
 # Where window $1's client area is on the screen, as "X Y": xwininfo gives
-# its absolute place also inside a window manager's frame.
+# its absolute place also inside a window manager's frame. Nothing for a
+# window that is gone.
 window_origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
-                             END { print x, y }'
+    xwininfo -id "$1" 2>/dev/null |
+        awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+             END { if (x != "") print x, y }'
 }
 
-# Waits (up to 10 seconds) until window $1 stays where it is: a window
-# manager places a new window after it is mapped, and the program centres
-# its screens once their frame is known, so a click aimed at once could miss.
-settled() {
-    local before now end=$((SECONDS + 10))
-    before=$(window_origin "$1")
+# The window that has the keyboard (the X input focus), or nothing.
+focused_window() {
+    xdotool getwindowfocus -f 2>/dev/null || true
+}
+
+# How window $1 stands now, for a failure's message: its map state, its
+# place and whether it has the keyboard.
+window_state() {
+    local map keyboard="without the keyboard"
+    map=$(xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p')
+    [ -n "$map" ] || { echo "window $1 is gone"; return 0; }
+    [ "$(focused_window)" != "$1" ] || keyboard="with the keyboard"
+    echo "window $1 is $map at $(window_origin "$1"), $keyboard"
+}
+
+# Waits (up to 30 seconds) until window $1 takes input: mapped, with the
+# keyboard, and standing where it stood just before. The program asks for the
+# keyboard last when it shows a screen, once it is mapped and placed; under a
+# window manager the focus may come while the manager still moves it, which
+# the two readings of its place around the focus see.
+# Sets ready_origin (where it stood), or not_ready (how it stood instead).
+ready_for_input() {
+    local end=$((SECONDS + 30)) before
+    ready_origin=
     while [ "$SECONDS" -lt "$end" ]; do
-        sleep 0.2
-        now=$(window_origin "$1")
-        [ "$now" = "$before" ] && return 0
-        before=$now
+        before=$(window_origin "$1")
+        if viewable "$1" && [ "$(focused_window)" = "$1" ] &&
+           [ "$(window_origin "$1")" = "$before" ]; then
+            ready_origin=$before
+            return 0
+        fi
+        sleep 0.05
     done
+    not_ready=$(window_state "$1")
     return 1
 }
 
@@ -182,22 +211,51 @@ read_places() {
     [ ${#demonstrations[@]} -gt 0 ] || { echo "no demonstrations from $1"; return 1; }
 }
 
+# What the script sent last and to which window, for a failure's message:
+# fail prints it with where that window stands now.
+last_input=
+last_input_window=
+
 # Clicks control $3 of screen $2 ("Form3", "HScroll1") in window $1: at its
 # centre, or with "right" as $4 a few pixels inside its right end, where a
-# scroll bar has its right arrow.
-# Reads control_places (read_places).
+# scroll bar has its right arrow. It waits until the window takes input, and
+# aims within the window (xdotool takes the window's place and moves the
+# pointer in one go), so a window placed late cannot take the click
+# elsewhere; a window that moved while the click was sent is a failure of its
+# own (one that the click hid is not looked at). The caller waits for what
+# the click does.
+# Reads control_places (read_places); sets last_input and last_input_window,
+# and what ready_for_input sets.
 click_control() {
-    local window=$1 place=${control_places["$2 $3"]:-} left top x y width height
+    local window=$1 place=${control_places["$2 $3"]:-} x y width height aim after
     [ -n "$place" ] || { echo "no control $3 on $2"; return 1; }
     read -r x y width height <<<"$place"
-    read -r left top < <(window_origin "$window")
     if [ "${4:-}" = right ]; then
         x=$((x + width - height / 3))
     else
         x=$((x + width / 2))
     fi
-    xdotool mousemove $((left + x)) $((top + y + height / 2)) click 1
-    sleep 0.25
+    y=$((y + height / 2))
+    aim="a click on $2 $3 at $x,$y of window $window"
+    ready_for_input "$window" || { echo "no $aim, which never took input: $not_ready"; return 1; }
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    last_input="$aim, which stood at $ready_origin"
+    last_input_window=$window
+    viewable "$window" || return 0
+    after=$(window_origin "$window")
+    [ "$after" = "$ready_origin" ] || { echo "window $window moved to $after while $last_input was sent"; return 1; }
+}
+
+# Presses keys $2... ("alt+F4") in window $1 once it takes input, as
+# click_control clicks. The caller waits for what they do.
+# Sets last_input and last_input_window, and what ready_for_input sets.
+press_keys() {
+    local window=$1
+    shift
+    ready_for_input "$window" || { echo "no keys $* for window $window, which never took input: $not_ready"; return 1; }
+    xdotool key --clearmodifiers "$@"
+    last_input="the keys $* to window $window, which stood at $ready_origin with the keyboard"
+    last_input_window=$window
 }
 
 # Waits up to $2 tenths of a second for process $1 to end; false if it did not.
@@ -373,6 +431,7 @@ at_exit() { exit_steps+=("$1"); }
 fail_details() { :; }
 fail() {
     echo "FAIL: $*"
+    [ -z "$last_input" ] || echo "last sent: $last_input; now $(window_state "$last_input_window")"
     fail_details
     exit 1
 }
