@@ -221,7 +221,7 @@ void XProgram::showsAsModel(const Model &model)
     RC_FAIL("after " + number(int(patience.count())) + " s: " + different);
 }
 
-void XProgram::onScreen(const Model &model, const std::string &control, int &x, int &y)
+void XProgram::inWindow(const Model &model, const std::string &control, int &x, int &y)
 {
     // A window just shown may still be moved by the manager or centred:
     // aim only once it stands still.
@@ -240,16 +240,26 @@ void XProgram::onScreen(const Model &model, const std::string &control, int &x, 
     }
     placedAt.try_emplace(form, Origin{left, top});
     const Place &place = placeOf(model.visible, control);
-    x += left + place.x;
-    y += top + place.y;
+    x += place.x;
+    y += place.y;
+}
+
+std::vector<std::string> XProgram::pointerTo(const Model &model, int x, int y)
+{
+    // xdotool reads where the window stands and moves the pointer in one go,
+    // so a window moved after it was aimed into still takes the input where
+    // it was meant.
+    return {"mousemove", "--window", std::to_string(windowOf[model.visible]), number(x), number(y)};
 }
 
 void XProgram::click(const Model &model, const std::string &button)
 {
     const Place &place = placeOf(model.visible, button);
     int x = place.width / 2, y = place.height / 2;
-    onScreen(model, button, x, y);
-    xdotool({"mousemove", number(x), number(y), "click", "1"});
+    inWindow(model, button, x, y);
+    std::vector<std::string> words = pointerTo(model, x, y);
+    words.insert(words.end(), {"click", "1"});
+    xdotool(words);
 }
 
 void XProgram::closeBox(const Model &)
@@ -269,7 +279,7 @@ void XProgram::barPart(const Model &model, const std::string &bar, int subContro
     const QPoint centre = scrollBarPart(&like, QStyle::SubControl(subControl)).center();
     x = centre.x();
     y = centre.y();
-    onScreen(model, bar, x, y);
+    inWindow(model, bar, x, y);
 }
 
 void XProgram::clickBar(const Model &model, const std::string &bar, BarPart part)
@@ -278,7 +288,9 @@ void XProgram::clickBar(const Model &model, const std::string &bar, BarPart part
                                         QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage};
     int x = 0, y = 0;
     barPart(model, bar, parts[int(part)], x, y);
-    xdotool({"mousemove", number(x), number(y), "click", "1"});
+    std::vector<std::string> words = pointerTo(model, x, y);
+    words.insert(words.end(), {"click", "1"});
+    xdotool(words);
 }
 
 void XProgram::holdThumbPast(const Model &model, const std::string &bar, bool right)
@@ -287,8 +299,12 @@ void XProgram::holdThumbPast(const Model &model, const std::string &bar, bool ri
     barPart(model, bar, QStyle::SC_ScrollBarSlider, x, y);
     const Place &place = placeOf(model.visible, bar);
     const int past = right ? x + place.width + 50 : x - place.width - 50;
-    xdotool({"mousemove", number(x), number(y), "mousedown", "1", "mousemove", number(past),
-             number(y)});
+    std::vector<std::string> words = pointerTo(model, x, y);
+    words.emplace_back("mousedown");
+    words.emplace_back("1");
+    const std::vector<std::string> beyond = pointerTo(model, past, y);
+    words.insert(words.end(), beyond.begin(), beyond.end());
+    xdotool(words);
 }
 
 void XProgram::letGoThumb(const Model &, const std::string &, bool)
@@ -300,9 +316,11 @@ void XProgram::turnWheel(const Model &model, const std::string &bar, bool toward
 {
     const Place &place = placeOf(model.visible, bar);
     int x = place.width / 2, y = place.height / 2;
-    onScreen(model, bar, x, y);
+    inWindow(model, bar, x, y);
     // Button 5 is the wheel turned towards the student.
-    xdotool({"mousemove", number(x), number(y), "click", towards ? "5" : "4"});
+    std::vector<std::string> words = pointerTo(model, x, y);
+    words.insert(words.end(), {"click", towards ? "5" : "4"});
+    xdotool(words);
 }
 
 void XProgram::press(const Model &, StudentKey key)

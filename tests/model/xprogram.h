@@ -55,8 +55,12 @@ private:
 
     std::string differences(const Model &);
     const Place &placeOf(const ScreenName &form, const std::string &name) const;
-    // A point of a control of the visible screen, on the screen.
-    void onScreen(const Model &, const std::string &control, int &x, int &y);
+    // A point of a control of the visible screen, in its window, once the
+    // window stands still.
+    void inWindow(const Model &, const std::string &control, int &x, int &y);
+    // xdotool's words that move the pointer to a point in the visible
+    // screen's window.
+    std::vector<std::string> pointerTo(const Model &, int x, int y);
     // The centre of one part of a bar, from the style's own geometry.
     void barPart(const Model &, const std::string &bar, int subControl, int &x, int &y);
 };
