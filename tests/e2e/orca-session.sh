@@ -17,13 +17,18 @@ start_window_manager >>"$WORK/missing" || exit 1
 start_accessibility_bus >>"$WORK/missing" || exit 1
 orca --debug-file="$WORK/orca.log" >"$WORK/orca.out" 2>&1 &
 orca_pid=$!
-sleep 3
-# Orca runs once per user (it looks for another with pgrep); in its own
-# process namespace it sees none of the user's own or another test's.
-if ! kill -0 "$orca_pid" 2>/dev/null; then
-    echo "Orca did not start: $(cat "$WORK/orca.out")" >>"$WORK/missing"
-    exit 1
-fi
+# Orca greets ("Lector de pantalla activado") once it listens to the
+# desktop's events; a program started before would show its first window
+# unheard. Orca runs once per user (it looks for another with pgrep); in its
+# own process namespace it sees none of the user's own or another test's.
+orca_end=$((SECONDS + 60))
+until grep -q "SPEECH OUTPUT: '" "$WORK/orca.log" 2>/dev/null; do
+    if ! kill -0 "$orca_pid" 2>/dev/null || [ "$SECONDS" -ge "$orca_end" ]; then
+        echo "Orca did not start: $(cat "$WORK/orca.out")" >>"$WORK/missing"
+        exit 1
+    fi
+    sleep 0.1
+done
 "$PROGRAM" >"$WORK/program.out" 2>&1 &
 program_pid=$!
 
@@ -135,5 +140,5 @@ if kill -0 "$orca_pid" 2>/dev/null; then
     echo "Orca did not end: $(tail -n 5 "$WORK/orca.out")" >>"$WORK/missing"
 fi
 # The end, by the title screen's close box: the program must end with 0.
-xdotool key --clearmodifiers alt+F4
+press_keys "$title" alt+F4 >>"$WORK/missing"
 wait_for_end "$program_pid" 100 && echo "$status" >"$WORK/program.status"
