@@ -44,6 +44,7 @@ export -f loop
 export build test times logs
 {
     for copy in $(seq "$copies"); do
+        # shellcheck disable=SC2016 # the inner shell expands its own argument
         taskset -c "$cpus" bash -c 'loop "$1"' loop "$copy" &
     done
     wait
