@@ -13,6 +13,10 @@
 # skips the build-time tests, parallel=N sets the jobs).
 # Usage: tools/package.sh
 set -eu
+# The source package keeps the modes of the files it is made of: the ones
+# unpacked and copied here get Debian's usual modes, whatever the caller's
+# umask, so that every packager makes the same .debian.tar.xz and .dsc.
+umask 022
 top=$(cd "$(dirname "$0")/.." && pwd)
 dist=$top/dist
 "$top/tools/deps.sh" package
