@@ -13,6 +13,10 @@
 # skips the build-time tests, parallel=N sets the jobs).
 # Usage: tools/package.sh
 set -eu
+# The source package keeps the modes of the files it is made of: the ones
+# unpacked and copied here get Debian's usual modes, whatever the caller's
+# umask, so that every packager makes the same .debian.tar.xz and .dsc.
+umask 022
 top=$(cd "$(dirname "$0")/.." && pwd)
 dist=$top/dist
 "$top/tools/deps.sh" package
@@ -63,10 +67,11 @@ echo "package: in dist/:"
 TMPDIR=$work lintian --fail-on error,warning --display-info "$dist/$changes" >"$work/lintian" 2>&1 ||
     { cat "$work/lintian"; exit 1; }
 cat "$work/lintian"
-# One Standards-Version serves Debian 12 and 13: Debian 12's, which 13's
-# lintian calls out of date (overridden, with the reason), and 12's finds
-# that override unused. That is the one remark allowed, on 12 only.
-allowed='^I: ondaval source: unused-override out-of-date-standards-version '
+# The Standards-Version is unstable's, where a new package enters Debian:
+# Debian 12's and 13's lintian call it newer than they know (overridden,
+# with the reason), and unstable's finds that override unused. That is the
+# one remark allowed, where lintian knows the version.
+allowed='^I: ondaval source: unused-override newer-standards-version '
 if grep '^I: ' "$work/lintian" | grep -v "$allowed" >/dev/null; then
     echo "package: lintian has information tags that are neither mended nor overridden" >&2
     exit 1

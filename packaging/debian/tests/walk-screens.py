@@ -8,12 +8,14 @@ bus that the caller gives (dbus-run-session). /usr/bin/ondaval runs in the
 locale given; every screen is reached by pressing its button over AT-SPI, as
 a screen reader or a switch user does, and must then be the one screen
 shown, both to AT-SPI and to the X server (one mapped window with its
-caption). The program must end at "Salir" with status 0.
+caption). The program must end at "Salir" with status 0. When it does not,
+the helpers' log is kept in $AUTOPKGTEST_ARTIFACTS, for the test's reader.
 
 Usage: walk-screens.py LANGUAGE LOCALE   (LANGUAGE: es or en)
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -209,6 +211,17 @@ def walk(texts, application):
     press(title, texts["exit"])
 
 
+def keep_log(log, language, walked):
+    """After a failed walk, what Xvfb, openbox and the accessibility bus said,
+    where autopkgtest keeps it once the test has ended."""
+    artifacts = os.environ.get("AUTOPKGTEST_ARTIFACTS")
+    if walked or not artifacts:
+        return
+    kept = os.path.join(artifacts, f"walk-screens-{language}-helpers.log")
+    shutil.copyfile(log, kept)
+    print(f"the helpers' log is kept in {kept}")
+
+
 def main():
     language, locale = sys.argv[1], sys.argv[2]
     texts = TEXTS[language]
@@ -218,6 +231,7 @@ def main():
     os.mkdir(runtime, 0o700)
     log = open(os.path.join(home, "helpers.log"), "w")
     program = None
+    walked = False
     try:
         helpers.append(start_xvfb(log))
         helpers.append(start_window_manager(log))
@@ -239,6 +253,7 @@ def main():
         if status != 0:
             raise Failure(f"the program ended with status {status}: {said}")
         print(f'every screen in {locale}; "{texts["exit"]}" ended the program with status 0')
+        walked = True
     except Failure as failure:
         print(f"FAIL: {failure}")
         if program is not None and program.poll() is None:
@@ -253,6 +268,7 @@ def main():
             helper.terminate()
             helper.wait()
         log.close()
+        keep_log(log.name, language, walked)
         subprocess.run(["rm", "-rf", home])
     return 0
 
