@@ -5,12 +5,28 @@
 # nothing else has ever run: in private mount and process namespaces with an
 # empty /tmp, /dev/shm and HOME, no display, session bus or screen reader of
 # the host's. Afterwards /tmp and /dev/shm must hold nothing the test left.
-# Needs root (the namespaces). Usage: tools/e2e-alone.sh [BUILD_DIR] [REGEX]
+# Needs root (the namespaces). A tree built under /tmp or /dev/shm, or from
+# sources there, cannot run so: those are what each test gets empty.
+# Usage: tools/e2e-alone.sh [BUILD_DIR] [REGEX]
+#   BUILD_DIR  the built tree (build/ unless given)
+#   REGEX      only the end-to-end tests whose names it matches (as ctest -R)
 set -u
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$top/build}" && pwd) || exit 2
+build=$(cd "${1:-$top/build}" && pwd -P) || exit 2
 only=${2:-.}
 [ "$(id -u)" = 0 ] || { echo "e2e-alone: needs root (private namespaces)" >&2; exit 2; }
+sources=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null)
+for folder in "$build" "$sources"; do
+    for empty in /tmp /dev/shm; do
+        case $folder/ in
+            "$empty"/*)
+                echo "e2e-alone: $folder lies under $empty, which each test here gets empty;" \
+                    "build from sources and into a folder elsewhere (under /var/tmp, say)" >&2
+                exit 2
+                ;;
+        esac
+    done
+done
 
 tests=$(cd "$build" && ctest -N -L e2e -R "$only" | sed -n 's/^ *Test *#[0-9]*: //p')
 [ -n "$tests" ] || { echo "e2e-alone: no end-to-end test in $build" >&2; exit 2; }

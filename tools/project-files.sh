@@ -4,11 +4,12 @@
 # Prints the project's files, each ended by a NUL, relative to its top: in a
 # git checkout the tracked ones; in the release tarball unpacked, which has
 # no git, every file but what a build made (the build folders, dist/, and
-# the debian/ folder and build folder that Debian's build adds).
+# the debian/ folder and build folder that Debian's build adds). A tarball
+# unpacked inside another project's checkout is no checkout of its own.
 # Usage: tools/project-files.sh
 set -eu
 cd "$(dirname "$0")/.."
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
     exec git ls-files -z
 fi
 find . \( -path './build*' -o -path ./dist -o -path ./debian -o -path './obj-*' \) -prune -o \

@@ -4,14 +4,16 @@
 # Installs what is missing, builds, and runs every test: first in the normal
 # build, then once more with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Both suites run whatever the first gave; the end says how each went, and
-# the status is not zero if either failed.
+# the status is not zero if either failed. The builds and the tests take as
+# many jobs as the machine has cores, or JOBS (lower on a busy machine).
+# Usage: [BUILD_DIR=DIR] [JOBS=N] tools/test.sh
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$top/build}
 "$top/tools/deps.sh"
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 summary=""
 status=0
@@ -22,7 +24,7 @@ suite() {
     shift 2
     echo "== $name ($dir) =="
     started=$(date +%s)
-    if BUILD_DIR=$dir "$top/tools/build.sh" -DONDAVAL_WERROR=$werror "$@" &&
+    if BUILD_DIR=$dir JOBS=$jobs "$top/tools/build.sh" -DONDAVAL_WERROR=$werror "$@" &&
         (cd "$dir" && ctest --output-on-failure --parallel "$jobs" --timeout 600); then
         verdict="todas las pruebas pasan"
     else

@@ -189,31 +189,51 @@ private slots:
         QCOMPARE(languages, translated());
     }
 
-    // What shows the language at a glance: the title screen's exit button,
-    // the first move of the Towers of Hanoi, and the text box's own menu.
-    void shownInTheLanguage()
+private:
+    // What each language is known by: the title screen's exit button, the
+    // first move of the Towers of Hanoi, the Delete of the text box's menu
+    // and the "Scroll here" of the scroll bar's, and the Spanish texts of the
+    // screens that the language writes as Spanish does ("|" between them).
+    struct KnownBy {
+        const char *language;
+        const char *exit;
+        const char *firstMove;
+        const char *deleteInMenu;
+        const char *scrollHereInMenu;
+        const char *writtenAsSpanish;
+    };
+    // The row of the language that the run expects, or none.
+    static const KnownBy *knownBy()
     {
-        struct Row {
-            const char *language;
-            const char *exit;
-            const char *firstMove;
-            const char *deleteInMenu;
-            const char *scrollHereInMenu;
-        };
         // clang-format off
-        const Row rows[] = {
-            {"es", "Salir", "Mover disco 1 desde A hasta C", "Borrar", "Desplazar hasta aquí"},
-            {"ca", "Sortir", "Moure el disc 1 del pal A al C", "Suprimeix", "Desplaça aquí"},
-            {"ca@valencia", "Eixir", "Moure el disc 1 del pal A al C", "Suprimix", "Desplaça ací"},
-            {"gl", "Saír", "Mover o disco 1 desde A ata C", "Eliminar", "Desprazar ata aquí"},
-            {"eu", "Irten", "Eraman 1. diskoa A-tik C-ra", "Ezabatu", "Korritu hona"},
-            {"en", "Exit", "Move disc 1 from A to C", "Delete", "Scroll here"},
+        static const KnownBy rows[] = {
+            {"es", "Salir", "Mover disco 1 desde A hasta C", "Borrar", "Desplazar hasta aquí", ""},
+            {"ca", "Sortir", "Moure el disc 1 del pal A al C", "Suprimeix", "Desplaça aquí",
+             "Continuar|Torres de Hanoi|Torres de Hanoi. Quenrath."},
+            {"ca@valencia", "Eixir", "Moure el disc 1 del pal A al C", "Suprimix", "Desplaça ací",
+             "Continuar|Torres de Hanoi|Torres de Hanoi. Quenrath."},
+            {"gl", "Saír", "Mover o disco 1 desde A ata C", "Eliminar", "Desprazar ata aquí",
+             "Continuar|Torres de Hanoi|Torres de Hanoi. Quenrath."},
+            {"eu", "Irten", "Eraman 1. diskoa A-tik C-ra", "Ezabatu", "Korritu hona", ""},
+            {"en", "Exit", "Move disc 1 from A to C", "Delete", "Scroll here", ""},
         };
         // clang-format on
-        const auto row = std::find_if(std::begin(rows), std::end(rows), [](const Row &r) {
-            return expected() == QLatin1String(r.language);
-        });
-        QVERIFY2(row != std::end(rows), "EXPECTED_LANGUAGE names no language");
+        for (const KnownBy &row : rows)
+            if (expected() == QLatin1String(row.language))
+                return &row;
+        return nullptr;
+    }
+    static QByteArray noRow()
+    {
+        return "knownBy() has no row for " + expected().toUtf8() + ": add the texts it is known by";
+    }
+
+private slots:
+    // The language at a glance.
+    void shownInTheLanguage()
+    {
+        const KnownBy *row = knownBy();
+        QVERIFY2(row, noRow().constData());
         Program program;
         QCOMPARE(program.control<QPushButton>(Form::Form1, "Command1")->text(),
                  QString::fromUtf8(row->exit));
@@ -226,16 +246,19 @@ private slots:
         for (QAction *action : menu->actions())
             texts << action->text();
         QVERIFY2(texts.contains(QString::fromUtf8(row->deleteInMenu)),
-                 qPrintable(texts.join(u'|')));
+                 qPrintable(QStringLiteral("the text box's menu shows %1, without \"%2\"")
+                                .arg(texts.join(u'|'), QString::fromUtf8(row->deleteInMenu))));
         QStringList barTexts;
         QVERIFY(readScrollBarMenu(program.control<QScrollBar>(Form::Form8, "HScroll1"), barTexts));
         QVERIFY2(barTexts.contains(QString::fromUtf8(row->scrollHereInMenu)),
-                 qPrintable(barTexts.join(u'|')));
+                 qPrintable(
+                     QStringLiteral("the scroll bar's menu shows %1, without \"%2\"")
+                         .arg(barTexts.join(u'|'), QString::fromUtf8(row->scrollHereInMenu))));
     }
 
     // Every window title, label and button of the eight screens: none is
     // left in Spanish, but for the proper names and the words that the
-    // language writes as Spanish does.
+    // language writes as Spanish does (knownBy()).
     void noSpanishLeft()
     {
         if (spanish())
@@ -264,9 +287,10 @@ private slots:
                                           "La Serie de Fibonacci es:",
                                           "Introducir Número de discos:",
                                           "El orden de movimiento de los discos es:"};
-        QStringList alike;
-        if (expected().startsWith(QLatin1String("ca")) || expected() == QLatin1String("gl"))
-            alike = {"Continuar", "Torres de Hanoi", "Torres de Hanoi. Quenrath."};
+        const KnownBy *row = knownBy();
+        QVERIFY2(row, noRow().constData());
+        const QStringList alike =
+            QString::fromUtf8(row->writtenAsSpanish).split(u'|', Qt::SkipEmptyParts);
         Program program;
         int seen = 0;
         for (const ScreenEntry &entry : screenList()) {
@@ -279,8 +303,9 @@ private slots:
                 texts << button->text();
             for (const QString &text : texts) {
                 QVERIFY2(!spanishTexts.contains(text) || alike.contains(text),
-                         qPrintable(
-                             QStringLiteral("Form%1 shows \"%2\"").arg(int(entry.form)).arg(text)));
+                         qPrintable(QStringLiteral("Form%1 shows the Spanish \"%2\"")
+                                        .arg(int(entry.form))
+                                        .arg(text)));
                 ++seen;
             }
             program.click(entry.form, entry.form == Form::Form1 ? "Command2" : "Command1(6)");
@@ -307,8 +332,13 @@ private slots:
 
         const QString overflow = wordProgramError(std::make_exception_ptr(calc::OverflowStop()));
         QVERIFY(overflow.contains(QLatin1Char('6')));
-        QCOMPARE(overflow == QStringLiteral("Error 6 en tiempo de ejecución:\n\nDesbordamiento."),
-                 spanish());
+        const QString spanishOverflow =
+            QStringLiteral("Error 6 en tiempo de ejecución:\n\nDesbordamiento.");
+        if (spanish())
+            QCOMPARE(overflow, spanishOverflow);
+        else
+            QVERIFY2(overflow != spanishOverflow,
+                     qPrintable(QStringLiteral("the error box is in Spanish: ") + overflow));
 
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Ondaval"), overflow,
                         QMessageBox::Ok);

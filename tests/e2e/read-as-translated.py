@@ -12,6 +12,7 @@ text of the screens in the file must have been read in Spanish somewhere.
 The readings are readscreen's lines after a "screen|FormN" line of their own.
 Usage: read-as-translated.py SPANISH_READING READING TS_FILE
 """
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -34,10 +35,14 @@ def readings(path):
 
 
 def translations(path):
+    """Each message's finished translation, None for one unfinished."""
     table = {}
     for context in ET.parse(path).getroot().iter("context"):
         for message in context.iter("message"):
-            table[(context.findtext("name"), message.findtext("source"))] = message.findtext("translation")
+            translation = message.find("translation")
+            finished = translation is not None and translation.get("type") is None
+            table[(context.findtext("name"), message.findtext("source"))] = (
+                translation.text if finished and translation.text else None)
     return table
 
 
@@ -56,6 +61,8 @@ def main():
         if form == "Form8" and move:
             used.add(("Form8", MOVE))
             worded = table[("Form8", MOVE)]
+            if worded is None:
+                return None
             for number, part in enumerate(move.groups(), start=1):
                 worded = worded.replace(f"%{number}", part)
             return worded
@@ -63,10 +70,14 @@ def main():
 
     if set(spanish) != set(translated):
         problems.append(f"read other controls: {sorted(set(spanish) ^ set(translated))}")
+    file = os.path.basename(sys.argv[3])
     for key, text in sorted(spanish.items()):
         want = expected(key[0], key[1], text)
         got = translated.get(key)
-        if got != want:
+        if want is None:
+            problems.append(f"{key[0]} {key[2]} {key[1]}: {text!r} is unfinished in {file} "
+                            f"(the program shows {got!r})")
+        elif got != want:
             problems.append(f"{key[0]} {key[2]} {key[1]}: {got!r}, not {want!r}")
     screens = {key for key in table if key[0] == "ScreenList" or key[0].startswith("Form")}
     for context, source in sorted(screens - used):

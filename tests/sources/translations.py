@@ -74,11 +74,15 @@ def main():
                                   os.path.join(screens, "program"), os.path.join(screens, "forms"),
                                   os.path.join(screens, "toolkit"), "-ts", copy],
                                  check=True, capture_output=True, text=True)
-            # lupdate leaves a file whose header names a language it does not
-            # know as it was, and says so without failing.
-            said = (run.stdout + run.stderr).strip()
-            if "won't be updated" in said:
-                found.append(f"{name}: lupdate: {said}")
+            # lupdate leaves a file whose header names a language it knows no
+            # plural rules for as it was, once the file holds a translation,
+            # and says so without failing.
+            if "won't be updated" in run.stdout + run.stderr:
+                header = ET.parse(copy).getroot().get("language")
+                found.append(f"{name}: this Qt's lupdate does not know the language {header!r}, so "
+                             "it leaves the file as it is: the file cannot follow the sources "
+                             "(CONTRIBUTING.md, a language that lupdate does not know)")
+                continue
             found += problems_in(copy, name)
     for language in qt_languages.split(","):
         name = f"qt_{language}.ts"
