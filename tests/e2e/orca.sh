@@ -22,10 +22,8 @@ heard=$4
 . "$(dirname "$0")/../support/desktop.sh"
 needs_installed orca speech-dispatcher openbox
 
-# What must be heard depends on the classroom's language and on how the
-# Orca that speaks words the roles: HEARD defines both (see orca-heard-es.sh).
-orca_version=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1 || true)
-orca_version=${orca_version:-0}
+# What must be heard depends on the classroom's language: HEARD defines it,
+# in the words of Orca's roles (see orca-heard-es.sh).
 # shellcheck source=orca-heard-es.sh
 . "$heard"
 if [ -z "${locale:-}" ] || [ "${#expected[@]}" -eq 0 ]; then
