@@ -10,7 +10,8 @@
 # boxes read whole at small and large values and with the decimal comma, and
 # the first move of the Towers of Hanoi; and the program's end by the title
 # screen's close box.
-# Skips (status 77) where Orca or speech-dispatcher is not installed.
+# Skips (status 77) where Orca, speech-dispatcher, openbox or wmctrl is not
+# installed.
 # Usage: orca.sh PROGRAM LOCALES_DIR CONTROLPLACES HEARD
 #   HEARD: the classroom's locale, Orca's words for the roles and what must
 #   be heard, for one language (orca-heard-es.sh, orca-heard-ca.sh).
@@ -20,7 +21,7 @@ locales=$2
 places=$3
 heard=$4
 . "$(dirname "$0")/../support/desktop.sh"
-needs_installed orca speech-dispatcher openbox
+needs_installed orca speech-dispatcher openbox wmctrl
 
 # What must be heard depends on the classroom's language: HEARD defines it,
 # in the words of Orca's roles (see orca-heard-es.sh).
