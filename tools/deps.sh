@@ -37,6 +37,7 @@ locales
 xvfb
 xauth
 xdotool
+wmctrl
 xrestop
 xclip
 x11-utils

@@ -36,23 +36,30 @@ class TranslationTest : public QObject {
     }
 
     // A scroll bar makes its menu when asked for one: its entries are read
-    // as it opens, and it is closed. False if no menu opened.
+    // while it is open, and it is closed. Qt may run the menu in a loop of
+    // its own or leave it open when the request returns, so a timer looks
+    // for the open menu on every pass of whichever loop is running, and the
+    // test waits until it is read. False if no menu opened.
     static bool readScrollBarMenu(QScrollBar *bar, QStringList &texts)
     {
         bool opened = false;
-        QTimer::singleShot(0, [&] {
-            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                opened = true;
-                for (QAction *action : menu->actions())
-                    if (!action->isSeparator())
-                        texts << action->text();
-                menu->close();
-            }
+        QTimer finder;
+        QObject::connect(&finder, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            finder.stop();
+            opened = true;
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator())
+                    texts << action->text();
+            menu->close();
         });
+        finder.start(0);
         QContextMenuEvent event(QContextMenuEvent::Mouse, bar->rect().center(),
                                 bar->mapToGlobal(bar->rect().center()));
         QApplication::sendEvent(bar, &event);
-        return opened;
+        return QTest::qWaitFor([&] { return opened && !QApplication::activePopupWidget(); });
     }
 
 private slots:

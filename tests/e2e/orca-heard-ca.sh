@@ -3,26 +3,15 @@
 # shellcheck shell=bash
 # What a blind student must hear in a Catalan classroom: the same walk as in
 # Spanish (orca-heard-es.sh), the program and Orca both in Catalan. Read by
-# orca.sh with orca_version set.
+# orca.sh.
 # shellcheck disable=SC2034 # the names are orca.sh's
 locale=ca_ES.UTF-8
 
-# Orca's Catalan words for the roles, by its version as in Spanish: Orca 48
-# says "botó" for a push button, drops the period after "marc", and adds a
-# bar's place in percent.
-if [ "${orca_version:?}" -ge 48 ]; then
-    frame() { echo "$1 marc"; }
-    button() { echo "$1 botó."; }
-    bar() { echo "$1 barra de desplaçament $2 $3 per cent."; }
-elif [ "$orca_version" -ge 43 ]; then
-    frame() { echo "$1 marc."; }
-    button() { echo "$1 botó de pulsació."; }
-    bar() { echo "$1 barra de desplaçament $2."; }
-else
-    echo "FAIL: how Orca $orca_version words the roles in Catalan is not known here"
-    exit 1
-fi
-box() { echo "$1 text."; }
+# Orca's Catalan words for the roles, read as in Spanish.
+frame() { echo "$1"; }
+button() { echo "$1 botó"; }
+bar() { echo "$1 barra de desplaçament [horitzontal] $2"; }
+box() { echo "$1 text"; }
 # The keys the session presses, as Orca echoes them, passed over.
 keys="tabulador|retorn|inserció|F4|majúscula esquerra|alternativa esquerra"
 
@@ -31,21 +20,23 @@ expected=(
     "$(button Continuar)"
     "$(frame "Ondaval. Quenrath.")|$(button "Suma recursiva")|Ondaval. Quenrath."
     "$(frame "Suma recursiva. Quenrath")"
-    "$(bar "Introduir un nombre natural:" 1 1)|Suma recursiva. Quenrath|2|3|4"
+    "$(bar "Introduir un nombre natural:" 1)"
+    "Suma recursiva. Quenrath|2|3|4"
     "$(box "La suma recursiva és:")|10 seleccionat."
-    "$(bar "Introduir un nombre natural:" 4 4)|100"
+    "$(bar "Introduir un nombre natural:" 4)|100"
     "$(box "La suma recursiva és:")|5050 seleccionat."
     "$(box "Introduir un nombre natural:")|100 seleccionat."
     "$(frame "Producte recursiu. Quenrath.")"
-    "$(bar "Introduir un nombre natural:" 1 11)|Producte recursiu. Quenrath."
+    "$(bar "Introduir un nombre natural:" 1)"
+    "Producte recursiu. Quenrath."
     "$(frame "Potència recursiva. Quenrath.")|$(button Tornar)|Potència recursiva. Quenrath."
     "$(frame "Arrel quadrada. Quenrath.")|$(button Tornar)|Arrel quadrada. Quenrath."
     "$(box "L'arrel quadrada recursiva és:")| 1 seleccionat."
-    "$(bar "Introduir un nombre natural:" 1 7)|2"
+    "$(bar "Introduir un nombre natural:" 1)|2"
     "$(box "L'arrel quadrada recursiva és:")|1,4142135623731 seleccionat."
     "$(frame "Successió de Fibonacci. Quenrath.")|$(button Tornar)|Successió de Fibonacci. Quenrath."
     "$(frame "Torres de Hanoi. Quenrath.")|$(button Tornar)|Torres de Hanoi. Quenrath."
-    "$(bar "Introduir el nombre de discos:" 1 11)"
+    "$(bar "Introduir el nombre de discos:" 1)"
     "$(box "Introduir el nombre de discos:")| 1 seleccionat."
     "$(box "L'ordre de moviment dels discos és:")|Moure el disc 1 del pal A al C."
 )

@@ -140,5 +140,8 @@ if kill -0 "$orca_pid" 2>/dev/null; then
     echo "Orca did not end: $(tail -n 5 "$WORK/orca.out")" >>"$WORK/missing"
 fi
 # The end, by the title screen's close box: the program must end with 0.
-press_keys "$title" alt+F4 >>"$WORK/missing"
+# The window manager is asked to close it (_NET_CLOSE_WINDOW), as its close
+# box does: once Orca has gone, the window manager's own keys (Alt+F4, which
+# closes each demonstration above) may no longer be its own.
+wmctrl -i -c "$title"
 wait_for_end "$program_pid" 100 && echo "$status" >"$WORK/program.status"

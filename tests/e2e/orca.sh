@@ -10,7 +10,8 @@
 # boxes read whole at small and large values and with the decimal comma, and
 # the first move of the Towers of Hanoi; and the program's end by the title
 # screen's close box.
-# Skips (status 77) where Orca or speech-dispatcher is not installed.
+# Skips (status 77) where Orca, speech-dispatcher, openbox or wmctrl is not
+# installed.
 # Usage: orca.sh PROGRAM LOCALES_DIR CONTROLPLACES HEARD
 #   HEARD: the classroom's locale, Orca's words for the roles and what must
 #   be heard, for one language (orca-heard-es.sh, orca-heard-ca.sh).
@@ -20,12 +21,10 @@ locales=$2
 places=$3
 heard=$4
 . "$(dirname "$0")/../support/desktop.sh"
-needs_installed orca speech-dispatcher openbox
+needs_installed orca speech-dispatcher openbox wmctrl
 
-# What must be heard depends on the classroom's language and on how the
-# Orca that speaks words the roles: HEARD defines both (see orca-heard-es.sh).
-orca_version=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1 || true)
-orca_version=${orca_version:-0}
+# What must be heard depends on the classroom's language: HEARD defines it,
+# in the words of Orca's roles (see orca-heard-es.sh).
 # shellcheck source=orca-heard-es.sh
 . "$heard"
 if [ -z "${locale:-}" ] || [ "${#expected[@]}" -eq 0 ]; then

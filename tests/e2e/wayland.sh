@@ -31,18 +31,18 @@ IFS=', ' read -r flags functions _ <<<"$hints"
     fail "the title screen offers maximize (_MOTIF_WM_HINTS $hints)"
 
 # On this seatless compositor only relative pointer moves work; the keyboard
-# does it all. Each step waits for the window it leads to.
-keys() { sleep 0.3; xdotool key "$@"; }
-keys Tab Return                                               # Continuar
+# does it all. The keys go to the window they are meant for once it takes
+# them (keys_to), and each step waits for the window it leads to.
+keys_to "$title" Tab Return || fail "the title screen took no keys"        # Continuar
 menu=$(window_of "$caption" 30 "$title") || fail "no menu"
-keys Return                                                   # Suma Recursiva
+keys_to "$menu" Return || fail "the menu took no keys"                    # Suma Recursiva
 sum=$(window_of "Suma Recursiva. Quenrath") || fail "no sum screen"
-keys Right Tab Tab Return                                     # back from the bar to Regresar
+keys_to "$sum" Right Tab Tab Return || fail "the sum screen took no keys" # back from the bar to Regresar
 shown_again "$menu" || fail "the menu did not come back as its own window"
-keys shift+Tab Return                                         # the menu's Regresar, the last
+keys_to "$menu" shift+Tab Return || fail "the menu took no keys"          # the menu's Regresar, the last
 shown_again "$title" || fail "the title screen did not come back as its own window"
 xwininfo -id "$sum" | grep -q "Map State: IsUnMapped" || fail "the sum screen is still mapped"
-keys shift+Tab Return                                         # Salir
+keys_to "$title" shift+Tab Return || fail "the title screen took no keys" # Salir
 wait_for_end "$app_pid" 100 || fail "still running after Salir"
 app_pid=
 [ "$status" -eq 0 ] || fail "ended with status $status"

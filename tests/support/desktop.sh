@@ -443,3 +443,43 @@ end_of_test_script() {
     stop_xvfb
     rm -rf "$work"
 }
+
+# The time of the last key or click that window $1 took, as the program
+# writes it for the window manager (_NET_WM_USER_TIME, on the window or on
+# the one it names for it); empty while it has taken none, or once the
+# window is gone.
+user_time() {
+    local holder
+    holder=$(xprop -id "$1" _NET_WM_USER_TIME_WINDOW 2>/dev/null | sed -n 's/.*window id # //p')
+    xprop -id "${holder:-$1}" _NET_WM_USER_TIME 2>/dev/null | sed -n 's/.*= //p'
+}
+
+# Presses each key in turn ($2 ...) for window $1, each once the window has
+# taken the one before (its user time has moved, up to 30 seconds), or once
+# it is gone. First a lone shift, which no screen acts on, is pressed until
+# the window takes one: a key pressed before the window gets the keyboard,
+# or the first that an X server's test keyboard sends, can be lost. False,
+# with the key named, if the window did not take one.
+keys_to() {
+    local window=$1 key before end
+    shift
+    before=$(user_time "$window")
+    end=$((SECONDS + 30))
+    until [ "$(user_time "$window")" != "$before" ]; do
+        [ "$SECONDS" -lt "$end" ] || { echo "window $window never took a key"; return 1; }
+        xdotool key shift
+        for _ in $(seq 10); do
+            [ "$(user_time "$window")" = "$before" ] || break
+            sleep 0.05
+        done
+    done
+    for key in "$@"; do
+        before=$(user_time "$window")
+        xdotool key "$key"
+        end=$((SECONDS + 30))
+        while [ "$(user_time "$window")" = "$before" ]; do
+            [ "$SECONDS" -lt "$end" ] || { echo "window $window did not take $key"; return 1; }
+            sleep 0.05
+        done
+    done
+}
