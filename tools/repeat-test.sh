@@ -28,27 +28,37 @@ logs=$(mktemp -d "$build/repeat-$test.XXXXXX")
 
 # One loop: copy $1 runs the test $times times and writes one line a run.
 loop() {
-    local copy=$1 run started
+    local copy=$1 run started line
     for run in $(seq "$times"); do
         started=$SECONDS
         if (cd "$build" && ctest --output-on-failure -R "^$test\$") >"$logs/$copy.$run.log" 2>&1; then
-            echo "copy $copy run $run: passed in $((SECONDS - started)) s"
+            line="copy $copy run $run: passed in $((SECONDS - started)) s"
             rm -f "$logs/$copy.$run.log"
         else
-            echo "copy $copy run $run: FAILED in $((SECONDS - started)) s, see $logs/$copy.$run.log"
+            line="copy $copy run $run: FAILED in $((SECONDS - started)) s, see $logs/$copy.$run.log"
         fi
+        echo "$line" | tee -a "$logs/summary"
     done
 }
 
 export -f loop
 export build test times logs
-{
-    for copy in $(seq "$copies"); do
-        # shellcheck disable=SC2016 # the inner shell expands its own argument
-        taskset -c "$cpus" bash -c 'loop "$1"' loop "$copy" &
-    done
-    wait
-} | tee "$logs/summary"
+# Each loop is a process group of its own, so that stopping this stops the
+# loops and every test they started.
+loops=()
+for copy in $(seq "$copies"); do
+    # shellcheck disable=SC2016 # the inner shell expands its own argument
+    setsid taskset -c "$cpus" bash -c 'loop "$1"' loop "$copy" &
+    loops+=($!)
+done
+stop_loops() {
+    local group
+    for group in "${loops[@]}"; do kill -- "-$group" 2>/dev/null; done
+    exit 130
+}
+trap stop_loops INT TERM
+wait
+touch "$logs/summary"
 failed=$(grep -c FAILED "$logs/summary")
 echo "$test: $((copies * times - failed)) of $((copies * times)) runs passed ($copies side by side on processors $cpus)"
 [ "$failed" -eq 0 ] && rm -rf "$logs"
