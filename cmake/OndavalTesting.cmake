@@ -37,9 +37,9 @@ add_test(NAME make_test_locales
     COMMAND ${PROJECT_SOURCE_DIR}/tests/make-locales.sh ${ONDAVAL_TEST_LOCALES} ${locales})
 set_tests_properties(make_test_locales PROPERTIES FIXTURES_SETUP test_locales)
 
-# Every test that starts Qt runs with a runtime folder of its own, made in
-# the build tree and removed at its end (own-runtime.sh says why).
-set(ONDAVAL_OWN_RUNTIME ${PROJECT_SOURCE_DIR}/tests/support/own-runtime.sh ${CMAKE_BINARY_DIR}/runtime)
+# Every test that starts Qt runs with a short runtime folder of its own,
+# removed at its end (own-runtime.sh says why and how).
+set(ONDAVAL_OWN_RUNTIME ${PROJECT_SOURCE_DIR}/tests/support/own-runtime.sh)
 
 # What keeps a Qt program to itself: no window system, no session bus.
 set(ONDAVAL_HEADLESS "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=disabled:")
@@ -52,7 +52,7 @@ set(ONDAVAL_LANGUAGE_FROM_LOCALE "LANGUAGE=")
 # what and why), and the same read with the slow unwinder, which sees through
 # Qt's frames.
 set(ONDAVAL_QT_LEAKS
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan-qt.supp:print_suppressions=0")
+    "LSAN_OPTIONS=suppressions=\"${PROJECT_SOURCE_DIR}/tests/support/lsan-qt.supp\":print_suppressions=0")
 set(ONDAVAL_QT_LEAKS_SLOW_UNWIND "ASAN_OPTIONS=fast_unwind_on_malloc=0" ${ONDAVAL_QT_LEAKS})
 
 # Adds to the test NAME's environment, in the sanitizer build only, what the

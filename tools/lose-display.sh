@@ -17,7 +17,8 @@ expected="ondaval: se ha perdido la conexión con la pantalla"
 trial() {
     local output status
     . "$top/tests/support/desktop.sh"
-    start_xvfb >/dev/null || { echo "Xvfb did not start"; return; }
+    # A server that does not start ends this trial with fail's line on stderr.
+    start_xvfb
     local runtime
     runtime=$(mktemp -d)
     output=$runtime/output
@@ -25,12 +26,15 @@ trial() {
     # system: no leak of its own.
     XDG_RUNTIME_DIR=$runtime ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$program" >"$output" 2>&1 &
     local pid=$!
-    if window_of "Ondaval. Quenrath." 60 >/dev/null; then
+    # Each wait runs in a subshell of its own, where fail ends only the wait.
+    if (window_of title "Ondaval. Quenrath." 60) 2>/dev/null; then
         # Some time on the screen first, so that the loss meets the program
         # at different points of its work.
         sleep "0.$((RANDOM % 10))"
         kill_xvfb
-        if wait_for_end "$pid" 100; then
+        if (wait_until "the program to end" 10 process_ended "$pid") 2>/dev/null; then
+            status=0
+            wait "$pid" || status=$?
             if [ "$status" -eq 1 ] && [ "$(cat "$output")" = "$expected" ]; then
                 echo ok
             else

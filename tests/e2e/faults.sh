@@ -35,35 +35,36 @@ for locale in LC_ALL=C.UTF-8 LANG=C none; do
 done
 echo "dead display: status 1, one line, in a UTF-8 locale, with LANG=C and with none"
 
+# What window_of and wait_for_end find.
+box='' status=''
 start_xvfb
-export XDG_RUNTIME_DIR=$work
 # Qt ends a broken connection with exit(), without its own teardown: what the
 # font library holds then is no leak of the program's, and a sanitizer build
 # must not report it as one.
 # In a session with LANG=C, where Qt switches to a UTF-8 locale by itself.
 env -u LC_ALL LANG=C ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-    "$program" >"$XDG_RUNTIME_DIR/output" 2>&1 &
+    "$program" >"$work/output" 2>&1 &
 app_pid=$!
-window_of "Ondaval. Quenrath." >/dev/null || fail "no title screen: $(cat "$XDG_RUNTIME_DIR/output")"
+fail_details() { echo "the program wrote: $(cat "$work/output")"; }
+window_of title "Ondaval. Quenrath."
 kill_xvfb
 killed_at=$(date +%s.%N)
-wait_for_end "$app_pid" 50 || fail "still running 5 s after the X server was killed"
+wait_for_end status "$app_pid" 5 "after the X server was killed"
 app_pid=
 took=$(awk "BEGIN { printf \"%.1f\", $(date +%s.%N) - $killed_at }")
-output=$(cat "$XDG_RUNTIME_DIR/output")
-[ "$status" -lt 128 ] || fail "ended by signal $((status - 128)): $output"
-[ "$status" -eq 1 ] || fail "ended with status $status: $output"
-[ "$output" = "ondaval: se ha perdido la conexión con la pantalla" ] ||
-    fail "unexpected output: $output"
+output=$(cat "$work/output")
+[ "$status" -lt 128 ] || fail "ended by signal $((status - 128))"
+[ "$status" -eq 1 ] || fail "ended with status $status"
+[ "$output" = "ondaval: se ha perdido la conexión con la pantalla" ] || fail "unexpected output"
 stop_xvfb
 echo "X server killed: the program ended with status 1 and one line within ${took} s"
 
 start_xvfb
-"$start_fault" >"$XDG_RUNTIME_DIR/output" 2>&1 &
+"$start_fault" >"$work/output" 2>&1 &
 app_pid=$!
-box=$(window_of "Ondaval") || fail "no error box at a fault during the start: $(cat "$XDG_RUNTIME_DIR/output")"
-press_keys "$box" Return || fail "the error box never took the keyboard"
-wait_for_end "$app_pid" 100 || fail "still running 10 s after the error box was answered"
+window_of box "Ondaval"
+press_keys "$box" Return
+wait_for_end status "$app_pid" 10 "after the error box was answered"
 app_pid=
 [ "$status" -eq 1 ] || fail "a fault during the start ended with status $status"
 echo "fault during the start: the error box, then status 1"

@@ -27,7 +27,7 @@ languages=("$@")
 . "$(dirname "$0")/../support/desktop.sh"
 needs_installed xdotool
 test_script
-fail_details() { cat "$work/missing" 2>/dev/null || true; }
+fail_details() { cat "$work/session.err" 2>/dev/null || true; }
 
 accessible_desktop
 export LOCPATH=$locales
@@ -36,8 +36,8 @@ QT_QPA_PLATFORM=offscreen "$places" >"$work/places" || fail "controlplaces faile
 for language in "${languages[@]}"; do
     IFS='|' read -r name locale <<<"$language"
     LC_ALL=$locale in_accessible_session bash "$(dirname "$0")/languages-session.sh" "$name" \
-        "$program" "$places" "$reader" "$work" || true
-    [ ! -s "$work/missing" ] || fail "in $name:"
+        "$program" "$places" "$reader" "$work" 2>"$work/session.err" ||
+        fail "the walk in $name failed (its output below)"
 done
 for language in "${languages[@]:1}"; do
     name=${language%%|*}

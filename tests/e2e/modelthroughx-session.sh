@@ -10,6 +10,6 @@
 set -u
 driver=$1 program=$2 places=$3 patience=$4
 . "$(dirname "$0")/../support/desktop.sh"
-start_window_manager || exit 1
-start_accessibility_bus || exit 1
+start_window_manager
+start_accessibility_bus
 "$driver" "$program" "$places" "$patience"

@@ -8,7 +8,9 @@
 locale=ca_ES.UTF-8
 
 # Orca's Catalan words for the roles, read as in Spanish.
-frame() { echo "$1"; }
+# A window is heard by its name alone: whatever role Orca says after it is
+# let pass.
+window_named() { echo "$1"; }
 button() { echo "$1 botó"; }
 bar() { echo "$1 barra de desplaçament [horitzontal] $2"; }
 box() { echo "$1 text"; }
@@ -16,26 +18,26 @@ box() { echo "$1 text"; }
 keys="tabulador|retorn|inserció|F4|majúscula esquerra|alternativa esquerra"
 
 expected=(
-    "$(frame "Ondaval. Quenrath.")|$(button Sortir)|Ondaval. Quenrath."
+    "$(window_named "Ondaval. Quenrath.")|$(button Sortir)|Ondaval. Quenrath."
     "$(button Continuar)"
-    "$(frame "Ondaval. Quenrath.")|$(button "Suma recursiva")|Ondaval. Quenrath."
-    "$(frame "Suma recursiva. Quenrath")"
+    "$(window_named "Ondaval. Quenrath.")|$(button "Suma recursiva")|Ondaval. Quenrath."
+    "$(window_named "Suma recursiva. Quenrath")"
     "$(bar "Introduir un nombre natural:" 1)"
     "Suma recursiva. Quenrath|2|3|4"
     "$(box "La suma recursiva és:")|10 seleccionat."
     "$(bar "Introduir un nombre natural:" 4)|100"
     "$(box "La suma recursiva és:")|5050 seleccionat."
     "$(box "Introduir un nombre natural:")|100 seleccionat."
-    "$(frame "Producte recursiu. Quenrath.")"
+    "$(window_named "Producte recursiu. Quenrath.")"
     "$(bar "Introduir un nombre natural:" 1)"
     "Producte recursiu. Quenrath."
-    "$(frame "Potència recursiva. Quenrath.")|$(button Tornar)|Potència recursiva. Quenrath."
-    "$(frame "Arrel quadrada. Quenrath.")|$(button Tornar)|Arrel quadrada. Quenrath."
+    "$(window_named "Potència recursiva. Quenrath.")|$(button Tornar)|Potència recursiva. Quenrath."
+    "$(window_named "Arrel quadrada. Quenrath.")|$(button Tornar)|Arrel quadrada. Quenrath."
     "$(box "L'arrel quadrada recursiva és:")| 1 seleccionat."
     "$(bar "Introduir un nombre natural:" 1)|2"
     "$(box "L'arrel quadrada recursiva és:")|1,4142135623731 seleccionat."
-    "$(frame "Successió de Fibonacci. Quenrath.")|$(button Tornar)|Successió de Fibonacci. Quenrath."
-    "$(frame "Torres de Hanoi. Quenrath.")|$(button Tornar)|Torres de Hanoi. Quenrath."
+    "$(window_named "Successió de Fibonacci. Quenrath.")|$(button Tornar)|Successió de Fibonacci. Quenrath."
+    "$(window_named "Torres de Hanoi. Quenrath.")|$(button Tornar)|Torres de Hanoi. Quenrath."
     "$(bar "Introduir el nombre de discos:" 1)"
     "$(box "Introduir el nombre de discos:")| 1 seleccionat."
     "$(box "L'ordre de moviment dels discos és:")|Moure el disc 1 del pal A al C."

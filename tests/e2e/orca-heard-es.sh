@@ -10,7 +10,9 @@ locale=es_ES.UTF-8
 # those in brackets optional): a window's name, a control's name and then
 # its role, a bar's value after its role; "horizontal" is the bar's
 # orientation, which not every Orca says.
-frame() { echo "$1"; }
+# A window is heard by its name alone: whatever role Orca says after it is
+# let pass.
+window_named() { echo "$1"; }
 button() { echo "$1 botón"; }
 bar() { echo "$1 barra de desplazamiento [horizontal] $2"; }
 box() { echo "$1 texto"; }
@@ -25,29 +27,29 @@ keys="tab|intro|insertar|F4|mayúsculas izquierda|alt izquierdo"
 expected=(
     # Each window as it opens: its name, the control with the focus, then
     # the name again on demand (Insert+KP_Enter).
-    "$(frame "Ondaval. Quenrath.")|$(button Salir)|Ondaval. Quenrath."
+    "$(window_named "Ondaval. Quenrath.")|$(button Salir)|Ondaval. Quenrath."
     "$(button Continuar)"
-    "$(frame "Ondaval. Quenrath.")|$(button "Suma Recursiva")|Ondaval. Quenrath."
+    "$(window_named "Ondaval. Quenrath.")|$(button "Suma Recursiva")|Ondaval. Quenrath."
     # A screen that opens on its bar: the window, its bar and value, its
     # name on demand. Then the bar's values as it moves, and each box read
     # whole.
-    "$(frame "Suma Recursiva. Quenrath")"
+    "$(window_named "Suma Recursiva. Quenrath")"
     "$(bar "Introducir Número Natural:" 1)"
     "Suma Recursiva. Quenrath|2|3|4"
     "$(box "La Suma Recursiva es:")|10 seleccionado."
     "$(bar "Introducir Número Natural:" 4)|100"
     "$(box "La Suma Recursiva es:")|5050 seleccionado."
     "$(box "Introducir Número Natural:")|100 seleccionado."
-    "$(frame "Producto Recursivo. Quenrath.")"
+    "$(window_named "Producto Recursivo. Quenrath.")"
     "$(bar "Introducir Número Natural:" 1)"
     "Producto Recursivo. Quenrath."
-    "$(frame "Potencia Recursiva. Quenrath.")|$(button Regresar)|Potencia Recursiva. Quenrath."
-    "$(frame "Raíz Cuadrada. Quenrath.")|$(button Regresar)|Raíz Cuadrada. Quenrath."
+    "$(window_named "Potencia Recursiva. Quenrath.")|$(button Regresar)|Potencia Recursiva. Quenrath."
+    "$(window_named "Raíz Cuadrada. Quenrath.")|$(button Regresar)|Raíz Cuadrada. Quenrath."
     "$(box "La Raíz Cuadrada Recursiva es:")| 1 seleccionado."
     "$(bar "Introducir Número Natural:" 1)|2"
     "$(box "La Raíz Cuadrada Recursiva es:")|1,4142135623731 seleccionado."
-    "$(frame "Serie de Fibonacci. Quenrath.")|$(button Regresar)|Serie de Fibonacci. Quenrath."
-    "$(frame "Torres de Hanoi. Quenrath.")|$(button Regresar)|Torres de Hanoi. Quenrath."
+    "$(window_named "Serie de Fibonacci. Quenrath.")|$(button Regresar)|Serie de Fibonacci. Quenrath."
+    "$(window_named "Torres de Hanoi. Quenrath.")|$(button Regresar)|Torres de Hanoi. Quenrath."
     "$(bar "Introducir Número de discos:" 1)"
     "$(box "Introducir Número de discos:")| 1 seleccionado."
     "$(box "El orden de movimiento de los discos es:")|Mover disco 1 desde A hasta C."

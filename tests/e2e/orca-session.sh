@@ -5,99 +5,99 @@
 # The screen reader test's session, run by orca.sh inside a session bus and a
 # process namespace of its own (in_accessible_session): the window manager,
 # the accessibility bus, Orca and the program, then the keys a blind student
-# presses, each once Orca has spoken what the one before did. What goes
-# wrong is written to WORK/missing; what Orca spoke to WORK/orca.log, and the
-# program's exit status to WORK/program.status.
+# presses, each once Orca has spoken what the one before did. What Orca
+# spoke goes to WORK/orca.log, and the program's exit status to
+# WORK/program.status; what goes wrong fails the session, saying why on
+# stderr.
 # Usage: orca-session.sh WORK PROGRAM CONTROLPLACES
 set -u
 WORK=$1 PROGRAM=$2 PLACES=$3
 . "$(dirname "$0")/../support/desktop.sh"
-read_places "$PLACES" >>"$WORK/missing" || exit 1
-start_window_manager >>"$WORK/missing" || exit 1
-start_accessibility_bus >>"$WORK/missing" || exit 1
+read_places "$PLACES"
+start_window_manager
+start_accessibility_bus
 orca --debug-file="$WORK/orca.log" >"$WORK/orca.out" 2>&1 &
 orca_pid=$!
+
+# True once Orca has spoken its first line; 99 once it has ended.
+orca_greeted() {
+    grep -q "SPEECH OUTPUT: '" "$WORK/orca.log" 2>/dev/null && return 0
+    kill -0 "$orca_pid" 2>/dev/null || { echo "Orca ended: $(tail -n 5 "$WORK/orca.out")"; return 99; }
+    echo "Orca has said nothing yet"
+    return 1
+}
 # Orca greets ("Lector de pantalla activado") once it listens to the
 # desktop's events; a program started before would show its first window
 # unheard. Orca runs once per user (it looks for another with pgrep); in its
 # own process namespace it sees none of the user's own or another test's.
-orca_end=$((SECONDS + 60))
-until grep -q "SPEECH OUTPUT: '" "$WORK/orca.log" 2>/dev/null; do
-    if ! kill -0 "$orca_pid" 2>/dev/null || [ "$SECONDS" -ge "$orca_end" ]; then
-        echo "Orca did not start: $(cat "$WORK/orca.out")" >>"$WORK/missing"
-        exit 1
-    fi
-    sleep 0.1
-done
+wait_until "Orca to greet" 60 orca_greeted
 "$PROGRAM" >"$WORK/program.out" 2>&1 &
 program_pid=$!
 
 # The size of Orca's debug log, which grows with every event that Orca takes
 # in and every line it speaks, and stays as it is while Orca has nothing to do.
 orca_log_size() { stat -c %s "$WORK/orca.log" 2>/dev/null || echo 0; }
-# Waits until Orca has caught up: its log has grown past $1 bytes (-1: any
-# size) and then stayed still for 0.8 s (up to 60 s in all). On a busy
-# machine the next key then waits for Orca, instead of reaching the program
-# before Orca has read what the last one did (a bar's new value read as its
-# value on arrival).
-orca_caught_up() {
-    local grown_past=$1 size last=-1 still=0 end=$((SECONDS + 60))
-    while [ "$SECONDS" -lt "$end" ]; do
-        sleep 0.1
-        size=$(orca_log_size)
-        if [ "$size" -gt "$grown_past" ] && [ "$size" -eq "$last" ]; then
-            still=$((still + 1))
-            [ "$still" -lt 8 ] || return 0
-        else
-            still=0
-        fi
-        last=$size
-    done
+# True if Orca's log has grown past $1 bytes (-1: any size) and then stays
+# still for 0.8 s; otherwise prints its size.
+orca_still_past() {
+    local size
+    size=$(orca_log_size)
+    if [ "$size" -gt "$1" ]; then
+        sleep 0.8
+        [ "$(orca_log_size)" -eq "$size" ] && return 0
+    fi
+    echo "Orca's log at $(orca_log_size) bytes, was $1"
+    return 1
 }
-# Each key in turn, once Orca has taken in the one before.
+# Waits until Orca has caught up with what was sent since its log was $1
+# bytes long. On a busy machine the next key then waits for Orca, instead of
+# reaching the program before Orca has read what the last one did (a bar's
+# new value read as its value on arrival).
+orca_caught_up() {
+    wait_until "Orca to take in ${last_input:-the window}" 60 orca_still_past "$1"
+}
+# The window that has the keyboard now; arrive sets it.
+here=
+# Each key in turn to the program, once Orca has taken in the one before.
 press() {
     local key before
     for key in "$@"; do
         before=$(orca_log_size)
-        xdotool key --clearmodifiers "$key"
+        press_keys "$here" "$key"
         orca_caught_up "$before"
     done
 }
+# Orca's own command that reads the window's title (Insert+KP_Enter). Orca
+# takes the keys before the program does: what it says is their effect.
 read_title() {
-    local before
+    local before origin
+    ready_for_input -v origin "$here"
     before=$(orca_log_size)
-    xdotool keydown Insert key KP_Enter keyup Insert
+    xdotool key --clearmodifiers Insert+KP_Enter || fail "xdotool could not press Insert+KP_Enter"
+    last_input="Orca's Insert+KP_Enter to window $here, which stood at $origin with the keyboard"
+    last_input_window=$here
     orca_caught_up "$before"
 }
 # Waits for the window with caption $1 (not window $2) to be shown and to
-# have the keyboard focus, so that no key meant for it goes elsewhere on a
-# busy machine; then until Orca has spoken what a new window makes it say.
+# take input, so that no key meant for it goes elsewhere on a busy machine;
+# then until Orca has spoken what a new window makes it say.
+# Sets here.
 arrive() {
-    local window end=$((SECONDS + 60))
-    window=$(window_of "$1" 60 "${2:-}") || missed "no window \"$1\""
-    until [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; do
-        [ "$SECONDS" -lt "$end" ] || missed "the window \"$1\" never had the focus"
-        sleep 0.1
-    done
-    echo "$window" >"$WORK/arrived"
+    window_of here "$1" 60 "${2:-}"
+    ready_for_input "$here"
     # Orca may have spoken it all already, while the key that opened the
     # window waited: no growth is asked for here.
     orca_caught_up -1
-}
-missed() {
-    echo "$1" >>"$WORK/missing"
-    kill "$program_pid" "$orca_pid" 2>/dev/null
-    exit 1
 }
 # Back from a demonstration to the menu by its close box.
 close_to_menu() { press alt+F4; arrive "Ondaval. Quenrath."; }
 
 arrive "Ondaval. Quenrath."
-title=$(cat "$WORK/arrived")
+title=$here
 read_title                                    # the title screen
 press Tab Return                              # Continuar
 arrive "Ondaval. Quenrath." "$title"
-menu=$(cat "$WORK/arrived")
+menu=$here
 read_title                                    # the menu
 # Each demonstration in the menu's order, opened from the menu by keyboard
 # (Return on the first button, then Tab on to the next), its title read on
@@ -131,17 +131,21 @@ press Tab Return; arrive "Ondaval. Quenrath." "$menu"  # Regresar to the title s
 # So Orca is ended while the title screen still has it, by a key pressed
 # again until Orca has ended, since a key that comes before Orca has taken
 # the signal wakes it for nothing.
-kill -TERM "$orca_pid"
-for _ in $(seq 120); do
-    ends_within "$orca_pid" 5 && break
+orca_ended_after_key() {
+    kill -0 "$orca_pid" 2>/dev/null || return 0
     xdotool key shift
-done
-if kill -0 "$orca_pid" 2>/dev/null; then
-    echo "Orca did not end: $(tail -n 5 "$WORK/orca.out")" >>"$WORK/missing"
-fi
+    echo "Orca still runs: $(tail -n 5 "$WORK/orca.out")"
+    return 1
+}
+kill -TERM "$orca_pid"
+wait_until -p 0.5 "Orca to end on SIGTERM" 60 orca_ended_after_key
 # The end, by the title screen's close box: the program must end with 0.
 # The window manager is asked to close it (_NET_CLOSE_WINDOW), as its close
 # box does: once Orca has gone, the window manager's own keys (Alt+F4, which
 # closes each demonstration above) may no longer be its own.
-wmctrl -i -c "$title"
-wait_for_end "$program_pid" 100 && echo "$status" >"$WORK/program.status"
+status=''
+wmctrl -i -c "$title" || fail "wmctrl could not ask for the title screen to close"
+last_input="wmctrl's close of the title screen $title"
+last_input_window=$title
+wait_for_end status "$program_pid" 10 "at the title screen's close"
+echo "$status" >"$WORK/program.status"

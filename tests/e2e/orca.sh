@@ -34,8 +34,14 @@ fi
 
 test_script
 fail_details() {
+    echo "--- the session said:"
+    cat "$work/session.err" 2>/dev/null || true
     echo "--- what Orca said:"
-    cat "$work/spoken" 2>/dev/null || true
+    if [ -s "$work/spoken" ]; then
+        cat "$work/spoken"
+    else
+        sed -n "s/.*SPEECH OUTPUT: //p" "$work/orca.log" 2>/dev/null || true
+    fi
 }
 
 accessible_desktop
@@ -49,9 +55,7 @@ sed -e 's|^# *AudioOutputMethod .*|AudioOutputMethod "alsa"|' \
 export XDG_CONFIG_HOME=$work/config QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 LOCPATH=$locales LANG=$locale LC_ALL=$locale \
     in_accessible_session bash "$(dirname "$0")/orca-session.sh" "$work" "$program" "$places" \
-        2>"$work/session.err" || true
-
-[ ! -s "$work/missing" ] || fail "$(cat "$work/missing")"
+        2>"$work/session.err" || fail "the session with Orca failed (its output below)"
 
 "$(dirname "$0")/heard-in-order.py" "$work/orca.log" "$work/spoken" "$keys" "${expected[@]}" ||
     fail "Orca did not say all it should"

@@ -25,17 +25,15 @@ x_windows_of() {
     xdotool search --all --onlyvisible --pid "$1" --name "^${caption//./\\.}\$" 2>/dev/null || true
 }
 
-# Where process $1 shows its title screen, once it does (up to 60 seconds):
-# "X" for an X window of its own on XWayland's display, "Wayland" for a
-# Wayland toplevel with the caption, or "nowhere".
+# Prints where process $1 shows its title screen, once it does: "X" for an
+# X window of its own on XWayland's display, "Wayland" for a Wayland
+# toplevel with the caption; 99 once the process has ended.
 title_shown_on() {
-    local end=$((SECONDS + 60))
-    while [ "$SECONDS" -lt "$end" ] && kill -0 "$1" 2>/dev/null; do
-        [ -z "$(x_windows_of "$1")" ] || { echo X; return; }
-        ! grep -qF "set_title(\"$caption\")" "$work/wayland" || { echo Wayland; return; }
-        sleep 0.1
-    done
-    echo nowhere
+    [ -z "$(x_windows_of "$1")" ] || { echo X; return 0; }
+    ! grep -qF "set_title(\"$caption\")" "$work/wayland" || { echo Wayland; return 0; }
+    kill -0 "$1" 2>/dev/null || { echo "the program ended"; return 99; }
+    echo "no title screen yet"
+    return 1
 }
 
 # Each case: its name, what is set (nothing: unset, as weston's session
@@ -44,13 +42,14 @@ cases=("unset||X"
        "empty|QT_QPA_PLATFORM=|X"
        "wayland|QT_QPA_PLATFORM=wayland|Wayland"
        "a list, wayland first|QT_QPA_PLATFORM=wayland;xcb|Wayland")
+shown=''
 for case in "${cases[@]}"; do
     IFS='|' read -r name setting expected <<<"$case"
     # Every message the program sends to weston or gets from it is written
     # to its stderr.
     env ${setting:+"$setting"} WAYLAND_DEBUG=client "$program" 2>"$work/wayland" &
     app_pid=$!
-    shown=$(title_shown_on "$app_pid")
+    wait_until -v shown "$name: the title screen" 60 title_shown_on "$app_pid"
     [ "$shown" = "$expected" ] || fail "$name: the title screen on $shown, not on $expected"
     # Only one of the two window systems is spoken to.
     if [ "$expected" = X ]; then

@@ -16,11 +16,6 @@ rm -f "$shots"/*.png
 test_script
 read_places "$2"
 start_xvfb
-# A caller may give the program a runtime folder of its own to inspect.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    mkdir -m 700 "$work/runtime"
-    export XDG_RUNTIME_DIR=$work/runtime
-fi
 
 # The pictures are compared within this run's own folder, and the shots go
 # to SHOTDIR at the end: runs side by side may share it.
@@ -36,26 +31,55 @@ fail_details() {
     import -window root "$shots/failure.png" 2>/dev/null || true
 }
 
-same_picture() { compare -metric AE "$1" "$2" null: 2>/dev/null; }
+# True if pictures $1 and $2 are the same, pixel for pixel; false (1) if
+# they differ. Where they cannot be compared (a picture missing or
+# unreadable, or the two of different sizes, which compare would search one
+# within the other) it says why and returns 99, which ends a wait at once:
+# that says nothing about what the screen shows.
+same_picture() {
+    local size1 size2 differing status=0
+    size1=$(identify -format '%wx%h' "$1" 2>&1) || { echo "no picture $1: $size1"; return 99; }
+    size2=$(identify -format '%wx%h' "$2" 2>&1) || { echo "no picture $2: $size2"; return 99; }
+    [ "$size1" = "$size2" ] || { echo "$1 is $size1 but $2 is $size2"; return 99; }
+    differing=$(compare -metric AE "$1" "$2" null: 2>&1) || status=$?
+    case $status in
+        0) return 0 ;;
+        1) return 1 ;;
+        *) echo "$1 and $2 could not be compared: $differing"; return 99 ;;
+    esac
+}
+
+# True once window $1 shows its own picture, captured into $2: two captures
+# in a row are the same, so that no picture half painted is taken, and it is
+# not picture $3. Otherwise keeps the latest capture in $2 for the next try.
+shows_own_picture() {
+    local window=$1 out=$2 unlike=$3 again=$pictures/again.png steady=1 unlike_status=0
+    import -window "$window" "$again" || { echo "no capture of window $window"; return 1; }
+    if [ -e "$out" ]; then
+        steady=0
+        same_picture "$out" "$again" || steady=$?
+        [ "$steady" -ne 99 ] || return 99
+    fi
+    if [ "$steady" -eq 0 ]; then
+        same_picture "$out" "$unlike" || unlike_status=$?
+        [ "$unlike_status" -ne 99 ] || return 99
+        [ "$unlike_status" -eq 0 ] || { rm -f "$again"; return 0; }
+        echo "window $window still shows $unlike"
+    else
+        echo "window $window changed between two captures"
+    fi
+    mv "$again" "$out"
+    return 1
+}
 
 # Captures window $1 into $2 once it shows its own picture: it takes input,
-# its picture is not $3 (what stood there before it, or what it showed before
-# the last click; Qt's windows show what was under them until they paint),
-# and two captures in a row are the same, so that no picture half painted is
-# taken. Up to 30 seconds.
+# and its picture is not $3 (what stood there before it, or what it showed
+# before the last click; Qt's windows show what was under them until they
+# paint) and stands still. $4 says what the picture is of.
 painted() {
-    local window=$1 out=$2 unlike=$3 end=$((SECONDS + 30))
-    ready_for_input "$window" || fail "window $window never took input: $not_ready"
-    import -window "$window" "$out"
-    while [ "$SECONDS" -lt "$end" ]; do
-        import -window "$window" "$pictures/again.png"
-        if same_picture "$out" "$pictures/again.png" && ! same_picture "$out" "$unlike"; then
-            return 0
-        fi
-        mv "$pictures/again.png" "$out"
-        sleep 0.05
-    done
-    return 1
+    rm -f "$2"
+    ready_for_input "$1"
+    wait_until "$4" 30 shows_own_picture "$1" "$2" "$3"
 }
 
 # The part of picture $2 where window $1 stands, into $3.
@@ -79,85 +103,93 @@ images_held() {
     done < <(xrestop -b -m 1)
 }
 
+# True if the program of window $1 holds no more images than $2 bytes;
+# otherwise prints what it holds.
+holds_at_most() {
+    local held
+    held=$(images_held "$1")
+    [ -n "$held" ] && [ "$held" -le "$2" ] && return 0
+    echo "${held:-no count of} bytes of images"
+    return 1
+}
+
 # Waits (up to 30 seconds) until the program holds no more images than the
 # one of window $1, the screen it shows: a screen hidden long enough has given
 # its own back.
 only_image_of() {
-    local width height held end=$((SECONDS + 30))
+    local width height
     read -r width height < <(xwininfo -id "$1" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
-    while [ "$SECONDS" -lt "$end" ]; do
-        held=$(images_held "$1")
-        [ -n "$held" ] && [ "$held" -le $((width * height * 4)) ] && return 0
-        sleep 0.1
-    done
-    fail "the program holds ${held:-no} bytes of images, more than the ${width}x$height screen it shows"
+    wait_until "the program to hold no more images than the ${width}x$height screen it shows" 30 \
+        holds_at_most "$1" $((width * height * 4))
 }
 
-# Screen $1's window $2 shows what the screen's first picture showed, pixel
-# for pixel, but for the bars and "Regresar", which the clicks since then
-# gave the focus or took it from. Its picture may be painted a moment after
-# the window is mapped: tried for up to 10 seconds.
-looks_as_left() {
-    local form=$1 window=$2 shot=$pictures/${1,,} masks=() name x y width height end=$((SECONDS + 10))
+# True if window $2 shows what screen $1's first picture showed, pixel for
+# pixel, but for the bars and "Regresar", which the clicks since then gave
+# the focus or took it from.
+same_but_focus() {
+    local form=$1 window=$2 shot=$pictures/${1,,} masks=() name x y width height same=0
     for name in HScroll1 HScroll2 "Command1(6)"; do
         [ -n "${control_places["$form $name"]:-}" ] || continue
         read -r x y width height <<<"${control_places["$form $name"]}"
         masks+=(-draw "rectangle $x,$y $((x + width - 1)),$((y + height - 1))")
     done
     convert "$shot.png" -fill black "${masks[@]}" "$shot-masked.png"
-    while :; do
-        import -window "$window" "$shot-again.png"
-        convert "$shot-again.png" -fill black "${masks[@]}" "$shot-again-masked.png"
-        same_picture "$shot-masked.png" "$shot-again-masked.png" && return 0
-        [ "$SECONDS" -lt "$end" ] || return 1
-        sleep 0.2
-    done
+    import -window "$window" "$shot-again.png" || { echo "no capture of window $window"; return 1; }
+    convert "$shot-again.png" -fill black "${masks[@]}" "$shot-again-masked.png"
+    same_picture "$shot-masked.png" "$shot-again-masked.png" || same=$?
+    [ "$same" -ne 1 ] || echo "it shows $shot-again.png"
+    return "$same"
 }
 
+# What window_of and wait_for_end find.
+title='' menu='' screen='' shown='' status=''
 import -window root "$pictures/before.png"
 "$program" &
 app_pid=$!
 
-title=$(window_of "Ondaval. Quenrath.") || fail "no title screen"
+window_of title "Ondaval. Quenrath."
 under_window "$title" "$pictures/before.png" "$pictures/under-title.png"
-painted "$title" "$pictures/form1.png" "$pictures/under-title.png" || fail "the title screen was never painted"
-click_control "$title" Form1 Command2 || fail "no Continuar"
-menu=$(window_of "Ondaval. Quenrath." 30 "$title") || fail "the title screen is still up"
-painted "$menu" "$pictures/form2.png" "$pictures/form1.png" || fail "the menu was never painted"
+painted "$title" "$pictures/form1.png" "$pictures/under-title.png" "the title screen to be painted"
+click_control "$title" Form1 Command2
+window_of menu "Ondaval. Quenrath." 30 "$title"
+painted "$menu" "$pictures/form2.png" "$pictures/form1.png" "the menu to be painted"
 
 for demo in "${demonstrations[@]}"; do
     IFS='|' read -r button caption form <<<"$demo"
     picture=$pictures/${form,,}.png
-    click_control "$menu" Form2 "$button" || fail "no click for \"$caption\""
-    screen=$(window_of "$caption") || fail "no screen \"$caption\""
-    painted "$screen" "$picture" "$pictures/form2.png" || fail "\"$caption\" was never painted"
+    click_control "$menu" Form2 "$button"
+    window_of screen "$caption"
+    painted "$screen" "$picture" "$pictures/form2.png" "\"$caption\" to be painted"
     # Each click on the bar's right arrow shows the next number.
     for step in 1 2; do
         mv "$picture" "$pictures/before-step.png"
-        click_control "$screen" "$form" HScroll1 right || fail "no click on the bar of \"$caption\""
-        painted "$screen" "$picture" "$pictures/before-step.png" ||
-            fail "click $step on the bar's arrow changed nothing on \"$caption\""
+        click_control "$screen" "$form" HScroll1 right
+        painted "$screen" "$picture" "$pictures/before-step.png" \
+            "click $step on the bar's arrow to change \"$caption\""
     done
-    click_control "$screen" "$form" "Command1(6)" || fail "no Regresar on \"$caption\""
-    shown_again "$menu" || fail "the menu did not come back as its own window after $caption"
-    [ "$(window_of "Ondaval. Quenrath.")" = "$menu" ] || fail "another window than the menu after $caption"
+    click_control "$screen" "$form" "Command1(6)"
+    shown_again "$menu" "the menu after \"$caption\""
+    window_of shown "Ondaval. Quenrath."
+    [ "$shown" = "$menu" ] || fail "another window than the menu after $caption"
     # Shown again, the same window shows what it showed when it was left:
     # at once, and, every other screen, once the hidden screen has given back
     # its image and must paint it anew.
     visit=$((${visit:-0} + 1))
     [ $((visit % 2)) -eq 1 ] || only_image_of "$menu"
-    click_control "$menu" Form2 "$button" || fail "no click for \"$caption\" again"
-    shown_again "$screen" || fail "\"$caption\" did not come back as its own window"
-    looks_as_left "$form" "$screen" || fail "\"$caption\" does not show again what it showed"
-    click_control "$screen" "$form" "Command1(6)" || fail "no Regresar on \"$caption\" again"
-    shown_again "$menu" || fail "the menu did not come back after the second visit to $caption"
+    click_control "$menu" Form2 "$button"
+    shown_again "$screen" "\"$caption\" on its second visit"
+    # Its picture may be painted a moment after the window is mapped.
+    wait_until "\"$caption\" to show again what it showed" 10 same_but_focus "$form" "$screen"
+    click_control "$screen" "$form" "Command1(6)"
+    shown_again "$menu" "the menu after the second visit to \"$caption\""
 done
 
-click_control "$menu" Form2 "Command1(6)" || fail "no Regresar on the menu"
-shown_again "$title" || fail "the title screen did not come back as its own window"
-[ "$(window_of "Ondaval. Quenrath.")" = "$title" ] || fail "another window than the title screen"
-click_control "$title" Form1 Command1 || fail "no Salir"
-wait_for_end "$app_pid" 50 || fail "the program is still running after Salir"
+click_control "$menu" Form2 "Command1(6)"
+shown_again "$title" "the title screen"
+window_of shown "Ondaval. Quenrath."
+[ "$shown" = "$title" ] || fail "another window than the title screen"
+click_control "$title" Form1 Command1
+wait_for_end status "$app_pid" 5 "after Salir"
 app_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 echo "walkthrough passed; screenshots in $shots"

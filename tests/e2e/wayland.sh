@@ -21,8 +21,10 @@ start_weston
 # Any use of Wayland by the program would show on its stderr.
 WAYLAND_DEBUG=client "$program" 2>"$work/stderr" &
 app_pid=$!
+# What window_of and wait_for_end find.
+title='' menu='' sum='' status=''
 caption="Ondaval. Quenrath."
-title=$(window_of "$caption" 60) || fail "no title screen on XWayland"
+window_of title "$caption" 60
 # The Motif hints Qt sets for its window: functions (field 2) without
 # maximize (0x10), or with all of them (0x1, which names what is withdrawn).
 hints=$(xprop -id "$title" _MOTIF_WM_HINTS | sed -n 's/.*= //p')
@@ -31,21 +33,20 @@ IFS=', ' read -r flags functions _ <<<"$hints"
     fail "the title screen offers maximize (_MOTIF_WM_HINTS $hints)"
 
 # On this seatless compositor only relative pointer moves work; the keyboard
-# does it all. The keys go to the window they are meant for once it takes
-# them (keys_to), and each step waits for the window it leads to.
-keys_to "$title" Tab Return || fail "the title screen took no keys"        # Continuar
-menu=$(window_of "$caption" 30 "$title") || fail "no menu"
-keys_to "$menu" Return || fail "the menu took no keys"                    # Suma Recursiva
-sum=$(window_of "Suma Recursiva. Quenrath") || fail "no sum screen"
-keys_to "$sum" Right Tab Tab Return || fail "the sum screen took no keys" # back from the bar to Regresar
-shown_again "$menu" || fail "the menu did not come back as its own window"
-keys_to "$menu" shift+Tab Return || fail "the menu took no keys"          # the menu's Regresar, the last
-shown_again "$title" || fail "the title screen did not come back as its own window"
+# does it all. Each key goes to its window once that window takes input, and
+# each step waits for the window it leads to.
+press_keys "$title" Tab Return                    # Continuar
+window_of menu "$caption" 30 "$title"
+press_keys "$menu" Return                         # Suma Recursiva
+window_of sum "Suma Recursiva. Quenrath"
+press_keys "$sum" Right Tab Tab Return            # back from the bar to Regresar
+shown_again "$menu" "the menu"
+press_keys "$menu" shift+Tab Return               # the menu's Regresar, the last
+shown_again "$title" "the title screen"
 xwininfo -id "$sum" | grep -q "Map State: IsUnMapped" || fail "the sum screen is still mapped"
-keys_to "$title" shift+Tab Return || fail "the title screen took no keys" # Salir
-wait_for_end "$app_pid" 100 || fail "still running after Salir"
+press_keys "$title" shift+Tab Return              # Salir
+wait_for_end status "$app_pid" 10 "after Salir"
 app_pid=
 [ "$status" -eq 0 ] || fail "ended with status $status"
 [ ! -s "$work/stderr" ] || fail "the program wrote to stderr"
 echo "on weston the program ran through XWayland, no maximize on the title, status 0"
-

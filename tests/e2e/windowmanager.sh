@@ -16,9 +16,9 @@ read_places "$2"
 start_xvfb
 # A home of its own, which openbox writes to.
 mkdir "$work/home"
-export XDG_RUNTIME_DIR=$work HOME=$work/home
+export HOME=$work/home
 at_exit stop_window_manager
-start_window_manager || fail "no window manager"
+start_window_manager
 "$program" &
 # shellcheck disable=SC2034 # the end of the test script kills it if it still runs
 app_pid=$!
@@ -27,21 +27,19 @@ app_pid=$!
 # (openbox's alt+F4 sends WM_DELETE_WINDOW to the window with the keyboard);
 # xdotool's windowclose would destroy it instead.
 close_box() {
-    press_keys "$1" alt+F4 || fail "no close box for \"$2\""
+    press_keys "$1" alt+F4
 }
 
-# Moves window $1's frame to $2,$3 as a student's drag would, and waits until
-# the manager has put it there.
+# Moves window $1's frame to $2,$3 by a request of a client's, as a pager or
+# a script moves a window (xdotool windowmove: the window manager places the
+# frame there), and waits until the manager has put it there.
 move_frame() {
-    local extents left top end=$((SECONDS + 30))
-    xdotool windowmove "$1" "$2" "$3"
+    local extents left top
+    xdotool windowmove "$1" "$2" "$3" || fail "xdotool could not move window $1"
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
     IFS=', ' read -r left _ top _ <<<"$extents"
-    until [ "$(window_origin "$1")" = "$(($2 + ${left:-0})) $(($3 + ${top:-0}))" ]; do
-        [ "$SECONDS" -lt "$end" ] ||
-            fail "window $1 never came to $2,$3 (frame $extents): $(window_state "$1")"
-        sleep 0.05
-    done
+    wait_until "window $1 to come to $2,$3 (frame $extents)" 30 \
+        window_at "$1" "$(($2 + ${left:-0})) $(($3 + ${top:-0}))"
 }
 
 # Fails unless exactly one of the program's screens is mapped.
@@ -51,11 +49,13 @@ one_mapped() {
     [ "$mapped" -eq 1 ] || fail "$mapped screens mapped at once ($1)"
 }
 
+# What window_of finds.
+title='' menu='' w=''
 caption="Ondaval. Quenrath."
-title=$(window_of "$caption") || fail "no title screen"
-click_control "$title" Form1 Command2 || fail "no Continuar"
-menu=$(window_of "$caption" 30 "$title") || fail "no menu"
-ready_for_input "$menu" || fail "the menu never took input: $not_ready"
+window_of title "$caption"
+click_control "$title" Form1 Command2
+window_of menu "$caption" 30 "$title"
+ready_for_input "$menu"
 move_frame "$menu" 40 60
 left=$(window_origin "$menu")
 
@@ -63,9 +63,9 @@ declare -A first_window
 for round in 1 2 3; do
     for demo in "${demonstrations[@]}"; do
         IFS='|' read -r button name form <<<"$demo"
-        click_control "$menu" Form2 "$button" || fail "no click for \"$name\""
-        w=$(window_of "$name") || fail "no screen \"$name\" in round $round"
-        ready_for_input "$w" || fail "\"$name\" never took input: $not_ready"
+        click_control "$menu" Form2 "$button"
+        window_of w "$name"
+        ready_for_input "$w"
         first_window[$name]=${first_window[$name]:-$w}
         [ "$w" = "${first_window[$name]}" ] ||
             fail "\"$name\" came back as window $w, was ${first_window[$name]}"
@@ -73,22 +73,22 @@ for round in 1 2 3; do
         # Left by its button in the first and last rounds, by its close box
         # in the second.
         if [ "$round" -eq 2 ]; then
-            close_box "$w" "$name"
+            close_box "$w"
         else
-            click_control "$w" "$form" "Command1(6)" || fail "no Regresar on \"$name\""
+            click_control "$w" "$form" "Command1(6)"
         fi
-        shown_again "$menu" || fail "the menu did not come back as its own window after \"$name\""
+        shown_again "$menu" "the menu after \"$name\""
         [ "$(window_origin "$menu")" = "$left" ] ||
             fail "the menu came back at $(window_origin "$menu"), was left at $left"
     done
     if [ "$round" -eq 2 ]; then
-        close_box "$menu" menu
+        close_box "$menu"
     else
-        click_control "$menu" Form2 "Command1(6)" || fail "no Regresar on the menu"
+        click_control "$menu" Form2 "Command1(6)"
     fi
-    shown_again "$title" || fail "the title screen did not come back as its own window"
+    shown_again "$title" "the title screen in round $round"
     one_mapped "title, round $round"
-    click_control "$title" Form1 Command2 || fail "no Continuar in round $round"
-    shown_again "$menu" || fail "the menu did not come back as its own window"
+    click_control "$title" Form1 Command2
+    shown_again "$menu" "the menu in round $round"
 done
 echo "under openbox every screen was one window on each of three visits; the menu stayed at $left"

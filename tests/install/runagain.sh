@@ -26,21 +26,29 @@ copy=$work/ondaval
 printf '#!/bin/sh\nexit 0\n' >"$copy/tools/deps.sh"
 program=$copy/build-program/screens/ondaval
 start_xvfb
-export XDG_RUNTIME_DIR=$work
+
+# Prints the title screen's window once process $1 shows one with caption
+# $2; 99 once the process has ended. One with caption $3, if given, fails the
+# test.
+title_of_run() {
+    if [ -n "$3" ] && visible_window_named "$3" >/dev/null; then
+        echo "the title screen is \"$3\", not \"$2\""
+        return 99
+    fi
+    visible_window_named "$2" >/dev/null && return 0
+    kill -0 "$1" 2>/dev/null || { echo "run.sh ended with no title screen \"$2\""; return 99; }
+    echo "no title screen \"$2\" yet"
+    return 1
+}
 
 # Runs tools/run.sh, waits (up to $2 seconds) for a title screen with caption
 # $1, and not one with caption $3 if given, and ends the program; what run.sh
 # printed is in $work/run.out.
 run_until_title() {
-    local end=$((SECONDS + $2))
     "$copy/tools/run.sh" >"$work/run.out" 2>&1 &
     # run.sh ends by becoming the program.
     app_pid=$!
-    until window_of "$1" 1 >/dev/null; do
-        kill -0 "$app_pid" 2>/dev/null || fail "run.sh ended with no title screen \"$1\""
-        [ "$SECONDS" -lt "$end" ] || fail "no title screen \"$1\" within $2 s of run.sh"
-        [ -z "${3:-}" ] || ! window_of "$3" 1 >/dev/null || fail "the title screen is \"$3\", not \"$1\""
-    done
+    wait_until "a title screen \"$1\" from run.sh" "$2" title_of_run "$app_pid" "$1" "${3:-}"
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null || true
     app_pid=

@@ -232,8 +232,12 @@ void XProgram::inWindow(const Model &model, const std::string &control, int &x, 
     for (;;) {
         const bool placed = windows.originOf(windowOf[form], left, top);
         RC_ASSERT(placed);
-        if ((left == wasLeft && top == wasTop) || std::chrono::steady_clock::now() > end)
+        if (left == wasLeft && top == wasTop)
             break;
+        if (std::chrono::steady_clock::now() > end)
+            RC_FAIL("after " + number(int(patience.count())) + " s " + form
+                    + " still moves: at " + number(left) + "," + number(top) + ", was at "
+                    + number(wasLeft) + "," + number(wasTop));
         wasLeft = left;
         wasTop = top;
         std::this_thread::sleep_for(20ms);
@@ -246,9 +250,9 @@ void XProgram::inWindow(const Model &model, const std::string &control, int &x, 
 
 std::vector<std::string> XProgram::pointerTo(const Model &model, int x, int y)
 {
-    // xdotool reads where the window stands and moves the pointer in one go,
-    // so a window moved after it was aimed into still takes the input where
-    // it was meant.
+    // xdotool reads where the window stands and then moves the pointer
+    // relative to that, so a window moved after it was aimed into still takes
+    // the input where it was meant, unless it moves between those two.
     return {"mousemove", "--window", std::to_string(windowOf[model.visible]), number(x), number(y)};
 }
 

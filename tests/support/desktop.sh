@@ -11,8 +11,62 @@
 # starts with test_script (at the end).
 # Each function takes what it needs as arguments ($1, ...); where it reads or
 # sets one of the library's variables instead, a line at its head names them.
+# A function that finds something sets the variable that its caller names
+# (-v NAME, or its first argument) rather than printing it, so that it runs in
+# the test's own shell, where fail ends the test.
 # Call start_xvfb, and stop_xvfb when done (also after the server was killed:
 # it removes what a killed server leaves).
+
+# What the script sent last and to which window, for a failure's message:
+# fail prints it with where that window stands now.
+last_input=
+last_input_window=
+
+# What fail adds to its lines; a script defines its own to say more.
+fail_details() { :; }
+# Ends the test with status 1, saying why on stderr, with the last input sent
+# and where its window stands now, and what fail_details adds.
+fail() {
+    {
+        echo "FAIL: $*"
+        [ -z "$last_input" ] || echo "last sent: $last_input; now $(window_state "$last_input_window")"
+        fail_details
+    } >&2
+    exit 1
+}
+
+# The one wait of the tests. Runs COMMAND every PAUSE seconds (-p, 0.05
+# unless told) until it succeeds, for up to SECONDS; with -v NAME, sets NAME
+# to what COMMAND printed that time. At the deadline the test fails, saying
+# WHAT it waited for and what COMMAND printed the last time, which is what it
+# saw instead. A COMMAND that returns 99 says that what is waited for can no
+# longer come (the process that was to bring it has ended): the test fails at
+# once.
+# Usage: wait_until [-v NAME] [-p PAUSE] WHAT SECONDS COMMAND [ARGUMENT...]
+wait_until() {
+    local wait_into='' wait_pause=0.05 wait_what wait_seconds wait_end wait_seen wait_status
+    while :; do
+        case $1 in
+            -v) wait_into=$2; shift 2 ;;
+            -p) wait_pause=$2; shift 2 ;;
+            *) break ;;
+        esac
+    done
+    wait_what=$1 wait_seconds=$2
+    shift 2
+    # Microseconds, whatever decimal separator the locale gives.
+    wait_end=$((${EPOCHREALTIME//[!0-9]/} + wait_seconds * 1000000))
+    while :; do
+        wait_status=0
+        wait_seen=$("$@") || wait_status=$?
+        [ "$wait_status" -ne 0 ] || break
+        [ "$wait_status" -ne 99 ] || fail "no more waiting for $wait_what: ${wait_seen:-nothing seen}"
+        [ "${EPOCHREALTIME//[!0-9]/}" -lt "$wait_end" ] ||
+            fail "waited $wait_seconds s for $wait_what; last seen: ${wait_seen:-nothing}"
+        sleep "$wait_pause"
+    done
+    [ -z "$wait_into" ] || printf -v "$wait_into" '%s' "$wait_seen"
+}
 
 # The folder of the X servers' sockets. A fresh machine has none until the
 # first X server makes it, and not every server makes it (weston binds its
@@ -61,10 +115,31 @@ x11_server_stopped() {
     exec {lock}<&-
 }
 
+# Prints the display number that Xvfb (process $2) wrote into file $1 once it
+# listens; 99 once Xvfb has ended.
+display_number_in() {
+    local number=
+    read -r number <"$1" 2>/dev/null || true
+    [ -z "$number" ] || { echo "$number"; return 0; }
+    kill -0 "$2" 2>/dev/null || { echo "Xvfb ended"; return 99; }
+    echo "no number yet"
+    return 1
+}
+
+# The first key that a test sends through an X server's test keyboard moves
+# the core keyboard onto that device, and a client that grabs keys (openbox,
+# for Alt+F4) takes this for a new keyboard map and grabs all its keys anew:
+# a key that comes meanwhile finds no grab and goes to the program instead.
+# One key that nothing acts on, sent before any client listens, makes that
+# move happen while there is nobody to grab anew.
+settle_test_keyboard() {
+    xdotool key shift || fail "no key could be sent on display $DISPLAY"
+}
+
 # Sets xvfb_pid and xvfb_display, and exports DISPLAY, DBUS_SESSION_BUS_ADDRESS
 # (none) and QT_QPA_PLATFORM (xcb).
 start_xvfb() {
-    local number_file end
+    local number_file
     number_file=$(mktemp)
     x11_server_starting
     # Xvfb takes the first free display itself and writes its number once it
@@ -76,20 +151,11 @@ start_xvfb() {
         >/dev/null 2>&1 &
     xvfb_pid=$!
     xvfb_display=
-    end=$((SECONDS + 30))
-    while [ "$SECONDS" -lt "$end" ] && kill -0 "$xvfb_pid" 2>/dev/null; do
-        if read -r xvfb_display <"$number_file"; then
-            rm -f "$number_file"
-            x11_server_listening
-            export DISPLAY=":$xvfb_display" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
-            return 0
-        fi
-        sleep 0.05
-    done
+    wait_until -v xvfb_display "Xvfb to listen" 30 display_number_in "$number_file" "$xvfb_pid"
     rm -f "$number_file"
-    stop_xvfb
-    echo "Xvfb did not start"
-    return 1
+    x11_server_listening
+    export DISPLAY=":$xvfb_display" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
+    settle_test_keyboard
 }
 
 # Reads and clears xvfb_pid and xvfb_display.
@@ -114,37 +180,43 @@ kill_xvfb() {
     { kill -9 "$xvfb_pid" && wait "$xvfb_pid"; } 2>/dev/null || true
 }
 
-# The visible window with exactly this caption, compared as a string (a
-# pattern would have to guess how the accented captions are encoded), and if
-# $3 is given, not window $3: the title screen and the menu share their
-# caption. Waits up to $2 seconds (30): a sanitizer build on a busy machine
+# Prints the visible window whose caption is exactly $1, compared as a string
+# (a pattern would have to guess how the accented captions are encoded), and
+# is not window $2 if given: the title screen and the menu share their
+# caption. Otherwise prints the captions it sees.
+visible_window_named() {
+    local caption=$1 other=${2:-} w name seen=()
+    for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        name=$(xdotool getwindowname "$w" 2>/dev/null) || continue
+        [ "$w" != "$other" ] && [ "$name" = "$caption" ] && { echo "$w"; return 0; }
+        seen+=("\"$name\" ($w)")
+    done
+    echo "visible: ${seen[*]:-no window}"
+    return 1
+}
+
+# Sets variable $1 to the visible window with caption $2 (not window $4), once
+# there is one, up to $3 seconds (30): a sanitizer build on a busy machine
 # starts slowly.
 window_of() {
-    local caption=$1 end=$((SECONDS + ${2:-30})) other=${3:-} w
-    while [ "$SECONDS" -lt "$end" ]; do
-        for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-            [ "$w" != "$other" ] || continue
-            [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$caption" ] && { echo "$w"; return 0; }
-        done
-        sleep 0.05
-    done
-    return 1
+    local what="a window \"$2\""
+    [ -z "${4:-}" ] || what="$what other than $4"
+    wait_until -v "$1" "$what" "${3:-30}" visible_window_named "$2" "${4:-}"
 }
 
-# True if window $1 is mapped and viewable now.
+# True if window $1 is mapped and viewable now; otherwise prints how it is.
 viewable() {
-    xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"
+    local map
+    map=$(xwininfo -id "$1" 2>/dev/null | sed -n 's/.*Map State: //p')
+    [ "$map" = IsViewable ] && return 0
+    echo "window $1 is ${map:-gone}"
+    return 1
 }
 
-# True once window $1 is mapped and viewable (up to 30 seconds): a screen
-# shown again is the same window as before, not a new one.
+# Waits until window $1 is mapped and viewable (up to 30 seconds): a screen
+# shown again is the same window as before, not a new one. $2 names it.
 shown_again() {
-    local end=$((SECONDS + 30))
-    while [ "$SECONDS" -lt "$end" ]; do
-        viewable "$1" && return 0
-        sleep 0.05
-    done
-    return 1
+    wait_until "${2:-window $1} to be shown again" 30 viewable "$1"
 }
 
 # Where window $1's client area is on the screen, as "X Y": xwininfo gives
@@ -156,9 +228,16 @@ window_origin() {
              END { if (x != "") print x, y }'
 }
 
-# The window that has the keyboard (the X input focus), or nothing.
+# The window that has the keyboard, or nothing: the one with the X input
+# focus, or, where the focus follows the pointer (PointerRoot, as an X server
+# starts and as weston's headless desktop leaves it), the one under the
+# pointer.
 focused_window() {
-    xdotool getwindowfocus -f 2>/dev/null || true
+    local focus
+    focus=$(xdotool getwindowfocus -f 2>/dev/null) || return 0
+    # xdotool gives PointerRoot as its number, 1.
+    [ "$focus" = 1 ] || { echo "$focus"; return 0; }
+    xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p'
 }
 
 # How window $1 stands now, for a failure's message: its map state, its
@@ -171,64 +250,74 @@ window_state() {
     echo "window $1 is $map at $(window_origin "$1"), $keyboard"
 }
 
-# Waits (up to 30 seconds) until window $1 takes input: mapped, with the
+# Prints where window $1 stands if it takes input now: mapped, with the
 # keyboard, and standing where it stood just before. The program asks for the
 # keyboard last when it shows a screen, once it is mapped and placed; under a
 # window manager the focus may come while the manager still moves it, which
-# the two readings of its place around the focus see.
-# Sets ready_origin (where it stood), or not_ready (how it stood instead).
-ready_for_input() {
-    local end=$((SECONDS + 30)) before
-    ready_origin=
-    while [ "$SECONDS" -lt "$end" ]; do
-        before=$(window_origin "$1")
-        if viewable "$1" && [ "$(focused_window)" = "$1" ] &&
-           [ "$(window_origin "$1")" = "$before" ]; then
-            ready_origin=$before
-            return 0
-        fi
-        sleep 0.05
-    done
-    not_ready=$(window_state "$1")
+# the two readings of its place around the focus see. Otherwise prints how
+# it stands.
+takes_input() {
+    local before
+    before=$(window_origin "$1")
+    if viewable "$1" >/dev/null && [ "$(focused_window)" = "$1" ] &&
+       [ "$(window_origin "$1")" = "$before" ]; then
+        echo "$before"
+        return 0
+    fi
+    window_state "$1"
     return 1
+}
+
+# Waits (up to 30 seconds) until window $1 takes input; with -v NAME, sets
+# NAME to where it stands.
+ready_for_input() {
+    local into=
+    [ "$1" != -v ] || { into=$2; shift 2; }
+    wait_until ${into:+-v "$into"} "window $1 to take input (mapped, with the keyboard, standing still)" \
+        30 takes_input "$1"
 }
 
 # Reads where the screens' controls stand from the support program $1, which
 # prints them from the screens' own tables: "Form2 Command1(0) 72 120 209 57",
 # left, top, width and height in pixels of the client area.
-declare -gA control_places
+declare -gA control_places=()
+# Each demonstration, in the menu's order: its button on the menu, its
+# caption and its screen ("Command1(0)|Suma Recursiva. Quenrath|Form3").
+declare -ga demonstrations=()
 # Sets control_places ("Form2 Command1(0)" -> "72 120 209 57") and
 # demonstrations.
 read_places() {
-    local form name place
+    local form name place listing
+    listing=$(QT_QPA_PLATFORM=offscreen "$1") || fail "$1 failed to list the control places"
     while read -r form name place; do
-        control_places["$form $name"]=$place
-    done < <(QT_QPA_PLATFORM=offscreen "$1" 2>/dev/null)
-    [ ${#control_places[@]} -gt 0 ] || { echo "no control places from $1"; return 1; }
-    # Each demonstration, in the menu's order: its button on the menu, its
-    # caption and its screen ("Command1(0)|Suma Recursiva. Quenrath|Form3").
-    mapfile -t demonstrations < <(QT_QPA_PLATFORM=offscreen "$1" demonstrations 2>/dev/null)
-    [ ${#demonstrations[@]} -gt 0 ] || { echo "no demonstrations from $1"; return 1; }
+        [ -z "$form" ] || control_places["$form $name"]=$place
+    done <<<"$listing"
+    [ ${#control_places[@]} -gt 0 ] || fail "no control places from $1"
+    listing=$(QT_QPA_PLATFORM=offscreen "$1" demonstrations) || fail "$1 failed to list the demonstrations"
+    mapfile -t demonstrations <<<"$listing"
+    [ -n "${demonstrations[0]}" ] || fail "no demonstrations from $1"
 }
 
-# What the script sent last and to which window, for a failure's message:
-# fail prints it with where that window stands now.
-last_input=
-last_input_window=
+# Prints where window $1 stands if it stands at $2; otherwise where it is.
+window_at() {
+    local now
+    now=$(window_origin "$1")
+    echo "${now:-nowhere}"
+    [ "$now" = "$2" ]
+}
 
 # Clicks control $3 of screen $2 ("Form3", "HScroll1") in window $1: at its
 # centre, or with "right" as $4 a few pixels inside its right end, where a
-# scroll bar has its right arrow. It waits until the window takes input, and
-# aims within the window (xdotool takes the window's place and moves the
-# pointer in one go), so a window placed late cannot take the click
-# elsewhere; a window that moved while the click was sent is a failure of its
-# own (one that the click hid is not looked at). The caller waits for what
-# the click does.
-# Reads control_places (read_places); sets last_input and last_input_window,
-# and what ready_for_input sets.
+# scroll bar has its right arrow. It waits until the window takes input, then
+# xdotool reads the window's place and moves the pointer within it, which
+# are two requests: a window that moved between them or while the click was
+# sent (seen by its place after the click) fails the test, as the click may
+# have gone elsewhere; one that the click hid is not looked at. The caller
+# waits for what the click does.
+# Reads control_places (read_places); sets last_input and last_input_window.
 click_control() {
-    local window=$1 place=${control_places["$2 $3"]:-} x y width height aim after
-    [ -n "$place" ] || { echo "no control $3 on $2"; return 1; }
+    local window=$1 place=${control_places["$2 $3"]:-} x y width height aim origin
+    [ -n "$place" ] || fail "no control $3 on $2 in the control places"
     read -r x y width height <<<"$place"
     if [ "${4:-}" = right ]; then
         x=$((x + width - height / 3))
@@ -237,45 +326,67 @@ click_control() {
     fi
     y=$((y + height / 2))
     aim="a click on $2 $3 at $x,$y of window $window"
-    ready_for_input "$window" || { echo "no $aim, which never took input: $not_ready"; return 1; }
-    xdotool mousemove --window "$window" "$x" "$y" click 1
-    last_input="$aim, which stood at $ready_origin"
+    ready_for_input -v origin "$window"
+    xdotool mousemove --window "$window" "$x" "$y" click 1 || fail "xdotool could not send $aim"
+    last_input="$aim, which stood at $origin"
     last_input_window=$window
-    viewable "$window" || return 0
-    after=$(window_origin "$window")
-    [ "$after" = "$ready_origin" ] || { echo "window $window moved to $after while $last_input was sent"; return 1; }
+    viewable "$window" >/dev/null || return 0
+    window_at "$window" "$origin" >/dev/null ||
+        fail "window $window moved to $(window_origin "$window") while $last_input was sent"
 }
 
-# Presses keys $2... ("alt+F4") in window $1 once it takes input, as
-# click_control clicks. The caller waits for what they do.
-# Sets last_input and last_input_window, and what ready_for_input sets.
+# The time of the last key or click that window $1 took, as the program
+# writes it for the window manager (_NET_WM_USER_TIME, on the window or on
+# the one it names for it); empty while it has taken none, or once the
+# window is gone.
+user_time() {
+    local holder
+    holder=$(xprop -id "$1" _NET_WM_USER_TIME_WINDOW 2>/dev/null | sed -n 's/.*window id # //p')
+    xprop -id "${holder:-$1}" _NET_WM_USER_TIME 2>/dev/null | sed -n 's/.*= //p'
+}
+
+# True once window $1 has taken a key since user time $2, or is no longer
+# viewable (the key closed or left its screen); otherwise prints how it is.
+took_key_since() {
+    [ "$(user_time "$1")" != "$2" ] && return 0
+    viewable "$1" >/dev/null || return 0
+    echo "its user time is still ${2:-unset}; $(window_state "$1")"
+    return 1
+}
+
+# Presses each key in turn ($2 ..., "Tab", "alt+F4") in window $1: each once
+# the window takes input, and each confirmed by what it did to the window (up
+# to 30 seconds): the program took it (its user time moved), or the window
+# was closed or left. A shortcut of the window manager's (Alt+F4) moves no
+# user time: it is confirmed by the window it closes.
+# Sets last_input and last_input_window.
 press_keys() {
-    local window=$1
+    local window=$1 key before origin
     shift
-    ready_for_input "$window" || { echo "no keys $* for window $window, which never took input: $not_ready"; return 1; }
-    xdotool key --clearmodifiers "$@"
-    last_input="the keys $* to window $window, which stood at $ready_origin with the keyboard"
-    last_input_window=$window
-}
-
-# Waits up to $2 tenths of a second for process $1 to end; false if it did not.
-ends_within() {
-    local pid=$1 tenths=$2
-    for _ in $(seq "$tenths"); do
-        kill -0 "$pid" 2>/dev/null || return 0
-        sleep 0.1
+    for key in "$@"; do
+        ready_for_input -v origin "$window"
+        before=$(user_time "$window")
+        xdotool key --clearmodifiers "$key" || fail "xdotool could not press $key"
+        last_input="the key $key to window $window, which stood at $origin with the keyboard"
+        last_input_window=$window
+        wait_until "window $window to take $key" 30 took_key_since "$window" "$before"
     done
-    ! kill -0 "$pid" 2>/dev/null
 }
 
-# Waits like ends_within for process $1, a child of this shell, and sets
-# status to its exit status once it has ended; false if it is still running.
-# shellcheck disable=SC2034 # status is read by the script that waited
-# Sets status.
+# True once process $1 has ended; otherwise says it runs.
+process_ended() {
+    kill -0 "$1" 2>/dev/null || return 0
+    echo "process $1 still runs"
+    return 1
+}
+
+# Waits up to $3 seconds for process $2, a child of this shell, to end, and
+# sets variable $1 to its exit status; $4 says what ends it, for the failure.
 wait_for_end() {
-    ends_within "$1" "$2" || return 1
-    status=0
-    wait "$1" || status=$?
+    local ended_status=0
+    wait_until "process $2 to end ${4:-}" "$3" process_ended "$2"
+    wait "$2" || ended_status=$?
+    printf -v "$1" '%s' "$ended_status"
 }
 
 # Ends the test as skipped (status 77) unless every command given is installed.
@@ -298,24 +409,23 @@ own_processes+=(--pid --fork --kill-child --mount-proc)
 # An accessible session of the test's own, as a classroom's desktop gives a
 # screen reader and the programs it reads. Call accessible_desktop after
 # test_script: it skips the test where the accessibility bus is not
-# installed, gives the test a home and a runtime folder in $work, writes the
-# session bus's configuration and starts the X server. Then run the
-# session's script with in_accessible_session, and in that script call
-# start_accessibility_bus (and start_window_manager where one is wanted).
-# Reads work (test_script); exports HOME and XDG_RUNTIME_DIR, writes
+# installed, gives the test a home in $work, writes the session bus's
+# configuration and starts the X server. Then run the session's script with
+# in_accessible_session, and in that script call start_accessibility_bus
+# (and start_window_manager where one is wanted).
+# Reads work and XDG_RUNTIME_DIR (test_script); exports HOME, writes
 # $work/session-bus.conf, and sets what start_xvfb sets.
 accessible_desktop() {
     needs_installed dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher
-    mkdir -p "$work/home" "$work/runtime"
-    chmod 700 "$work/runtime"
-    export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p "$work/home"
+    export HOME=$work/home
     # Debian's session bus, with its socket in the runtime folder rather than
     # in /tmp, where a bus ended with its session's process namespace would
     # leave it.
     sed -e "s|<listen>.*</listen>|<listen>unix:dir=$XDG_RUNTIME_DIR</listen>|" \
         -e 's|<includedir>session.d</includedir>|<includedir>/usr/share/dbus-1/session.d</includedir>|' \
         /usr/share/dbus-1/session.conf >"$work/session-bus.conf"
-    start_xvfb || return 1
+    start_xvfb
     # The session has a bus of its own (in_accessible_session), not the none
     # that start_xvfb sets.
     unset DBUS_SESSION_BUS_ADDRESS
@@ -327,44 +437,47 @@ accessible_desktop() {
 
 # Runs a command (the session's script) in the accessible session: in a
 # process namespace of its own, with the session bus, so that every helper it
-# starts ends with it.
+# starts ends with it. Its status is the command's.
 # Reads work and own_processes.
 in_accessible_session() {
     "${own_processes[@]}" dbus-run-session --config-file="$work/session-bus.conf" -- "$@"
+}
+
+# True once the session bus knows the accessibility bus.
+accessibility_bus_known() {
+    [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+             org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>&1) == *"boolean true"* ]] && return 0
+    echo "org.a11y.Bus has no owner on the session bus"
+    return 1
 }
 
 # In the session: starts the accessibility bus, as a desktop does at login,
 # and waits (up to 10 seconds) until the session bus knows it, so that the
 # program and the screen reader started next find it.
 start_accessibility_bus() {
-    local end=$((SECONDS + 10))
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    while [ "$SECONDS" -lt "$end" ]; do
-        [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-                 org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null) == *"boolean true"* ]] &&
-            return 0
-        sleep 0.05
-    done
-    echo "the accessibility bus did not start"
+    wait_until "the accessibility bus to start" 10 accessibility_bus_known
+}
+
+# True once a window manager has taken the screen; 99 once process $1 (the
+# one that was to take it) has ended.
+manager_on_screen() {
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return 0
+    kill -0 "$1" 2>/dev/null || { echo "the window manager ended"; return 99; }
+    echo "no _NET_SUPPORTING_WM_CHECK on the root window"
     return 1
 }
 
 # Starts openbox on the display, the window manager that frames and places
 # the windows as on a classroom's desktop, and waits (up to 10 seconds) until
 # it manages the screen, so that the first window to map is already its own.
-# Sets wm_pid; stop_window_manager ends it (in an accessible session it ends
-# with the session).
+# stop_window_manager ends it (in an accessible session it ends with the
+# session).
 # Sets wm_pid.
 start_window_manager() {
-    local end=$((SECONDS + 10))
     openbox >/dev/null 2>&1 &
     wm_pid=$!
-    while [ "$SECONDS" -lt "$end" ]; do
-        [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return 0
-        sleep 0.05
-    done
-    echo "openbox did not take the screen"
-    return 1
+    wait_until "openbox to take the screen" 10 manager_on_screen "$wm_pid"
 }
 # Reads and clears wm_pid.
 stop_window_manager() {
@@ -373,16 +486,28 @@ stop_window_manager() {
     wm_pid=
 }
 
+# Prints the X display number that weston (process $2) wrote into its log $1
+# for XWayland; 99 once weston has ended.
+xwayland_display_in() {
+    local number
+    number=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$1" 2>/dev/null)
+    [ -z "$number" ] || { echo "$number"; return 0; }
+    kill -0 "$2" 2>/dev/null || { echo "weston ended: $(tail -n 5 "$1" 2>/dev/null)"; return 99; }
+    echo "no X display in weston's log yet"
+    return 1
+}
+
 # A Wayland desktop of the test's own, as a GNOME or KDE Wayland session
 # gives: a headless weston with XWayland. Call after test_script. Exports
-# WAYLAND_DISPLAY and DISPLAY (XWayland's), with the runtime folder in $work
-# and no QT_QPA_PLATFORM; weston ends with the test script.
-# Reads work; sets weston_pid and adds stop_weston to at_exit.
+# WAYLAND_DISPLAY and DISPLAY (XWayland's), with no QT_QPA_PLATFORM; weston
+# ends with the test script.
+# Reads work and XDG_RUNTIME_DIR; sets weston_pid and adds stop_weston to
+# at_exit.
 start_weston() {
-    local number=
+    local number
     weston_pid=
     at_exit stop_weston
-    export XDG_RUNTIME_DIR=$work XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=ondaval-test-$$
+    export XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=ondaval-test-$$
     export DBUS_SESSION_BUS_ADDRESS=disabled:
     unset QT_QPA_PLATFORM DISPLAY
     # weston binds XWayland's socket in the X socket folder but never makes it.
@@ -391,17 +516,12 @@ start_weston() {
         --width=1024 --height=768 --use-pixman --idle-time=0 --log="$work/weston.log" \
         >/dev/null 2>&1 &
     weston_pid=$!
-    # XWayland's display is in weston's log; XWayland itself starts with the
-    # first X client.
-    for _ in $(seq 300); do
-        number=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null || true)
-        [ -n "$number" ] && break
-        kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start: $(cat "$work/weston.log")"
-        sleep 0.1
-    done
-    [ -n "$number" ] || fail "weston gave no X display"
+    # XWayland itself starts with the first X client.
+    wait_until -v number "weston to give XWayland's display" 30 \
+        xwayland_display_in "$work/weston.log" "$weston_pid"
     x11_server_listening
     export DISPLAY=":$number"
+    settle_test_keyboard
 }
 
 # XWayland's socket goes with weston; only then may the socket folder go.
@@ -413,28 +533,25 @@ stop_weston() {
 }
 
 # What every test script needs, written once; call it first. It makes a
-# scratch folder, $work; it defines fail, which says why (and what the
-# script's fail_details adds) and exits with 1; and at the end, however the
-# script ends, it kills the program if it still runs ($app_pid), runs the
-# functions given to at_exit, stops the X server and removes $work.
+# scratch folder, $work, and a runtime folder where the test was given none
+# (a script run by hand; under ctest own-runtime.sh gives one); and at the
+# end, however the script ends, it kills the program if it still runs
+# ($app_pid), runs the functions given to at_exit, stops the X server and
+# removes $work.
 # Sets work, app_pid (the script sets it once the program runs) and
-# exit_steps.
+# exit_steps; exports XDG_RUNTIME_DIR where it was not set.
 test_script() {
     work=$(mktemp -d)
     app_pid=
     exit_steps=()
     trap end_of_test_script EXIT
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        mkdir -m 700 "$work/runtime"
+        export XDG_RUNTIME_DIR=$work/runtime
+    fi
 }
 # Runs function $1 at the script's end; adds it to exit_steps.
 at_exit() { exit_steps+=("$1"); }
-# What fail adds to its line; a script defines its own to say more.
-fail_details() { :; }
-fail() {
-    echo "FAIL: $*"
-    [ -z "$last_input" ] || echo "last sent: $last_input; now $(window_state "$last_input_window")"
-    fail_details
-    exit 1
-}
 # Reads app_pid, exit_steps, work, and what stop_xvfb reads.
 end_of_test_script() {
     local step
@@ -442,44 +559,4 @@ end_of_test_script() {
     for step in "${exit_steps[@]}"; do "$step" 2>/dev/null || true; done
     stop_xvfb
     rm -rf "$work"
-}
-
-# The time of the last key or click that window $1 took, as the program
-# writes it for the window manager (_NET_WM_USER_TIME, on the window or on
-# the one it names for it); empty while it has taken none, or once the
-# window is gone.
-user_time() {
-    local holder
-    holder=$(xprop -id "$1" _NET_WM_USER_TIME_WINDOW 2>/dev/null | sed -n 's/.*window id # //p')
-    xprop -id "${holder:-$1}" _NET_WM_USER_TIME 2>/dev/null | sed -n 's/.*= //p'
-}
-
-# Presses each key in turn ($2 ...) for window $1, each once the window has
-# taken the one before (its user time has moved, up to 30 seconds), or once
-# it is gone. First a lone shift, which no screen acts on, is pressed until
-# the window takes one: a key pressed before the window gets the keyboard,
-# or the first that an X server's test keyboard sends, can be lost. False,
-# with the key named, if the window did not take one.
-keys_to() {
-    local window=$1 key before end
-    shift
-    before=$(user_time "$window")
-    end=$((SECONDS + 30))
-    until [ "$(user_time "$window")" != "$before" ]; do
-        [ "$SECONDS" -lt "$end" ] || { echo "window $window never took a key"; return 1; }
-        xdotool key shift
-        for _ in $(seq 10); do
-            [ "$(user_time "$window")" = "$before" ] || break
-            sleep 0.05
-        done
-    done
-    for key in "$@"; do
-        before=$(user_time "$window")
-        xdotool key "$key"
-        end=$((SECONDS + 30))
-        while [ "$(user_time "$window")" = "$before" ]; do
-            [ "$SECONDS" -lt "$end" ] || { echo "window $window did not take $key"; return 1; }
-            sleep 0.05
-        done
-    done
 }
