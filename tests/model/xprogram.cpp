@@ -235,9 +235,9 @@ void XProgram::inWindow(const Model &model, const std::string &control, int &x, 
         if (left == wasLeft && top == wasTop)
             break;
         if (std::chrono::steady_clock::now() > end)
-            RC_FAIL("after " + number(int(patience.count())) + " s " + form
-                    + " still moves: at " + number(left) + "," + number(top) + ", was at "
-                    + number(wasLeft) + "," + number(wasTop));
+            RC_FAIL("after " + number(int(patience.count())) + " s " + form + " still moves: at "
+                    + number(left) + "," + number(top) + ", was at " + number(wasLeft) + ","
+                    + number(wasTop));
         wasLeft = left;
         wasTop = top;
         std::this_thread::sleep_for(20ms);
