@@ -16,13 +16,29 @@ WORK=$1 PROGRAM=$2 PLACES=$3
 read_places "$PLACES"
 start_window_manager
 start_accessibility_bus
-orca --debug-file="$WORK/orca.log" >"$WORK/orca.out" 2>&1 &
-orca_pid=$!
+# Orca writes its debug log through Python's buffer, a block at a time,
+# unless the log is a terminal: the log would then stand still while Orca
+# works. So Orca writes it to a terminal of script's, which puts each line
+# into WORK/orca.log as it comes, with what Orca prints besides.
+script --quiet --flush --command "exec orca --debug-file=/dev/stdout" "$WORK/orca.log" \
+    </dev/null >/dev/null 2>&1 &
+terminal_pid=$!
+# Prints the process that script runs, Orca, once there is one; 99 once
+# script has ended.
+orca_under() {
+    local pid
+    pid=$(pgrep -P "$1" -x orca) && { echo "$pid"; return 0; }
+    kill -0 "$1" 2>/dev/null || { echo "script ended: $(tail -n 5 "$WORK/orca.log" 2>/dev/null)"; return 99; }
+    echo "no Orca under script yet"
+    return 1
+}
+orca_pid=''
+wait_until -v orca_pid "Orca to start" 30 orca_under "$terminal_pid"
 
 # True once Orca has spoken its first line; 99 once it has ended.
 orca_greeted() {
     grep -q "SPEECH OUTPUT: '" "$WORK/orca.log" 2>/dev/null && return 0
-    kill -0 "$orca_pid" 2>/dev/null || { echo "Orca ended: $(tail -n 5 "$WORK/orca.out")"; return 99; }
+    kill -0 "$orca_pid" 2>/dev/null || { echo "Orca ended: $(tail -n 5 "$WORK/orca.log")"; return 99; }
     echo "Orca has said nothing yet"
     return 1
 }
@@ -134,7 +150,7 @@ press Tab Return; arrive "Ondaval. Quenrath." "$menu"  # Regresar to the title s
 orca_ended_after_key() {
     kill -0 "$orca_pid" 2>/dev/null || return 0
     xdotool key shift
-    echo "Orca still runs: $(tail -n 5 "$WORK/orca.out")"
+    echo "Orca still runs: $(tail -n 5 "$WORK/orca.log")"
     return 1
 }
 kill -TERM "$orca_pid"
