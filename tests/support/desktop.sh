@@ -136,30 +136,31 @@ settle_test_keyboard() {
     xdotool key shift || fail "no key could be sent on display $DISPLAY"
 }
 
-# Sets xvfb_pid and xvfb_display, and exports DISPLAY, DBUS_SESSION_BUS_ADDRESS
+# Sets xvfb_pid, xvfb_display and xvfb_number_file (which stop_xvfb removes
+# if a failed start left it), and exports DISPLAY, DBUS_SESSION_BUS_ADDRESS
 # (none) and QT_QPA_PLATFORM (xcb).
 start_xvfb() {
-    local number_file
-    number_file=$(mktemp)
+    xvfb_number_file=$(mktemp)
     x11_server_starting
     # Xvfb takes the first free display itself and writes its number once it
     # listens: no number to guess, no race with a test started beside this one.
     # Without -noreset it resets whenever its last client leaves (each of
     # xdotool's short visits), and a program connecting during the reset is
     # turned away.
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" \
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$xvfb_number_file" \
         >/dev/null 2>&1 &
     xvfb_pid=$!
     xvfb_display=
-    wait_until -v xvfb_display "Xvfb to listen" 30 display_number_in "$number_file" "$xvfb_pid"
-    rm -f "$number_file"
+    wait_until -v xvfb_display "Xvfb to listen" 30 display_number_in "$xvfb_number_file" "$xvfb_pid"
+    rm -f "$xvfb_number_file"
     x11_server_listening
     export DISPLAY=":$xvfb_display" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
     settle_test_keyboard
 }
 
-# Reads and clears xvfb_pid and xvfb_display.
+# Reads and clears xvfb_pid and xvfb_display; removes xvfb_number_file.
 stop_xvfb() {
+    rm -f "${xvfb_number_file:-}"
     [ -n "${xvfb_pid:-}" ] || { x11_server_listening; return 0; }
     { kill "$xvfb_pid" && wait "$xvfb_pid"; } 2>/dev/null || true
     # A server killed with SIGKILL leaves its socket file behind. It goes
