@@ -10,11 +10,14 @@ set -eu
 
 # Building the program, and what it needs to run: Qt's widgets, Qt
 # Linguist's tools (lupdate and lrelease, and their CMake functions), Qt's
-# own translations, and the fonts its screens name.
+# own translations, the X library for what Qt does not tell the window
+# system, and the fonts its screens name.
 program_packages="
 cmake
 g++
 make
+pkg-config
+libxcb1-dev
 qt6-base-dev
 qt6-tools-dev
 qt6-l10n-tools
@@ -28,7 +31,6 @@ fonts-liberation2
 # the install and package checks (dpkg-buildpackage wants build-essential as
 # well as the Build-Depends), and the checks of the sources themselves.
 test_packages="
-pkg-config
 libgtest-dev
 libbenchmark-dev
 librapidcheck-dev

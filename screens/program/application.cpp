@@ -44,6 +44,11 @@ Application::Application(int &argc, char **argv)
     toolkit::windowSystemStarted();
 
     QApplication::setApplicationName(QStringLiteral("Ondaval"));
+    // The desktop entry that starts the program: Qt hands it to the window
+    // system (_KDE_NET_WM_DESKTOP_FILE and _GTK_APPLICATION_ID on X, the app
+    // id on Wayland), so that a panel or a dock shows the running program
+    // as the launcher it was started from.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ONDAVAL_APP_ID));
     translations_->install();
     QApplication::setWindowIcon(programIcon());
     toolkit::installAccessibleInterfaces();

@@ -3,6 +3,7 @@
 
 #include "screen.h"
 
+#include "desktopentry.h"
 #include "errorreport.h"
 
 #include <QBackingStore>
@@ -71,6 +72,11 @@ void Screen::hideEvent(QHideEvent *event)
 
 void Screen::showEvent(QShowEvent *event)
 {
+    // Before the first map, when a panel reads the window's names.
+    if (!event->spontaneous() && !namedEntry_) {
+        nameDesktopEntry(*this);
+        namedEntry_ = true;
+    }
     imageRelease_.stop();
     QWidget::showEvent(event);
 }

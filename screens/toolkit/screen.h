@@ -65,6 +65,7 @@ private:
     Navigator &navigator_;
     Controls controls_;
     QTimer imageRelease_; // runs while the screen is hidden
+    bool namedEntry_ = false;
 };
 
 } // namespace toolkit

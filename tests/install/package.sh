@@ -13,7 +13,7 @@
 # - the manual page reads cleanly and man finds it;
 # - the program unpacked from the package starts under Xvfb, goes through
 #   every screen and ends, with a fresh HOME and XDG folders in which nothing
-#   of its own appears;
+#   of its own appears, and its windows name its installed desktop entry;
 # - a second build, later, in a folder of another name and with the build
 #   folder outside the sources, gives the same package byte for byte.
 # Usage: package.sh SOURCE_DIR CONTROLPLACES APP_ID
@@ -170,6 +170,8 @@ XDG_STATE_HOME=$home/state XDG_RUNTIME_DIR=$home/runtime \
 written=$(cd "$home" && find . -mindepth 1 ! -type d | { grep -v '^\./cache/fontconfig/' || true; })
 [ -z "$written" ] || fail "the program left files in its fresh home:"$'\n'"$written"
 echo "packaged program: went through every screen, wrote no file of its own"
+"$here/desktop-entry.sh" "$work/root/usr/bin/ondaval" "$places" "$work/root/usr/share/applications" \
+    || fail "the packaged program's windows do not name its installed desktop entry"
 
 # 5. Reproducible: built again, later, from a copy in a folder of another
 # name, with CMake's build folder outside it, the package is the same byte

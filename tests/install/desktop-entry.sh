@@ -1,0 +1,49 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a panel or a dock reads of the running program to find its launcher,
+# on the title screen and on the menu: the desktop entry's name that the
+# window gives (_KDE_NET_WM_DESKTOP_FILE, _GTK_APPLICATION_ID) must name an
+# entry installed in APPLICATIONS_DIR, and that entry's StartupWMClass must
+# be the class in the window's WM_CLASS.
+# Usage: desktop-entry.sh PROGRAM CONTROLPLACES APPLICATIONS_DIR
+set -euo pipefail
+program=$1
+applications=$3
+. "$(dirname "$0")/../support/desktop.sh"
+test_script
+read_places "$2"
+start_xvfb
+
+# The value of text property $2 of window $1, or nothing.
+property_of() {
+    xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=]* = "\(.*\)"$/\1/p'
+}
+
+# Checks the names that window $1 ($2 says which) gives of the program.
+names_its_entry() {
+    local window=$1 which=$2 kde gtk class entry wm_class
+    kde=$(property_of "$window" _KDE_NET_WM_DESKTOP_FILE)
+    gtk=$(property_of "$window" _GTK_APPLICATION_ID)
+    [ -n "$kde" ] || fail "$which names no desktop entry (_KDE_NET_WM_DESKTOP_FILE)"
+    [ "$gtk" = "$kde" ] || fail "$which gives _GTK_APPLICATION_ID \"$gtk\" but _KDE_NET_WM_DESKTOP_FILE \"$kde\""
+    entry=$applications/$kde.desktop
+    [ -f "$entry" ] || fail "$which names the desktop entry \"$kde\", which is not installed ($entry)"
+    # WM_CLASS(STRING) = "instance", "class"
+    wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
+    class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+    [ -n "$wm_class" ] || fail "$which has no class in WM_CLASS"
+    [ "$class" = "$wm_class" ] ||
+        fail "the entry $kde.desktop gives StartupWMClass \"$class\", the window's class is \"$wm_class\""
+    echo "$which names $kde.desktop, installed, whose StartupWMClass is its class $wm_class"
+}
+
+# What window_of finds.
+title='' menu=''
+"$program" &
+app_pid=$!
+window_of title "Ondaval. Quenrath."
+names_its_entry "$title" "the title screen"
+click_control "$title" Form1 Command2
+window_of menu "Ondaval. Quenrath." 30 "$title"
+names_its_entry "$menu" "the menu"
