@@ -7,10 +7,12 @@
 # With QT_QPA_PLATFORM unset or empty it keeps to X: its title screen is an X
 # window of its own on XWayland's display, and it says no word of Wayland. A
 # platform the user names is left alone: with "wayland", or a list that
-# starts with it, the title screen is a Wayland toplevel and no X window.
-# Usage: platform.sh PROGRAM
+# starts with it, the title screen is a Wayland toplevel and no X window,
+# whose app id names the program's desktop entry, APP_ID.
+# Usage: platform.sh PROGRAM APP_ID
 set -euo pipefail
 program=$1
+app_id=$2
 . "$(dirname "$0")/../support/desktop.sh"
 test_script
 fail_details() {
@@ -36,6 +38,14 @@ title_shown_on() {
     return 1
 }
 
+# True once the program has given the toplevel app id $1; otherwise prints
+# the app ids it gave.
+app_id_given() {
+    grep -qF "set_app_id(\"$1\")" "$work/wayland" && return 0
+    echo "app ids given: $(grep -o 'set_app_id([^)]*)' "$work/wayland" | tr '\n' ' ')"
+    return 1
+}
+
 # Each case: its name, what is set (nothing: unset, as weston's session
 # leaves it), and where the title screen must be.
 cases=("unset||X"
@@ -55,6 +65,7 @@ for case in "${cases[@]}"; do
     if [ "$expected" = X ]; then
         ! grep -q 'wl_display@' "$work/wayland" || fail "$name: the program talked to weston too"
     else
+        wait_until "$name: the toplevel's app id $app_id" 10 app_id_given "$app_id"
         sleep 1
         [ -z "$(x_windows_of "$app_pid")" ] || fail "$name: an X window too"
     fi
