@@ -145,7 +145,7 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$work/man.txt" 2
 [ ! -s "$work/man.warnings" ] || fail "man -l warns:"$'\n'"$(cat "$work/man.warnings")"
 zcat "$page" | groff -ww -k -man -Tutf8 -z 2>"$work/groff.warnings"
 [ ! -s "$work/groff.warnings" ] || fail "groff -ww warns:"$'\n'"$(cat "$work/groff.warnings")"
-for section in NOMBRE SINOPSIS "DESCRIPCIÓN" ENTORNO "ESTADO DE SALIDA"; do
+for section in NOMBRE SINOPSIS "DESCRIPCIÓN" ENTORNO "LECTOR DE PANTALLA" "ESTADO DE SALIDA"; do
     grep -qx "$section" "$work/man.txt" || fail "the manual page has no section $section"
 done
 for word in LC_ALL LC_NUMERIC LANG QT_SCALE_FACTOR QT_QPA_PLATFORM; do
