@@ -17,8 +17,12 @@ expected="ondaval: se ha perdido la conexión con la pantalla"
 trial() {
     local output status
     . "$top/tests/support/desktop.sh"
-    # A server that does not start ends this trial with fail's line on stderr.
+    # A server that does not start ends this trial with fail's line on
+    # stderr, and with a line of its own among the results.
+    server_started=
+    trap 'stop_xvfb; [ -n "$server_started" ] || echo "no X server started"' EXIT
     start_xvfb
+    server_started=yes
     local runtime
     runtime=$(mktemp -d)
     output=$runtime/output

@@ -47,8 +47,6 @@ orca_greeted() {
 # unheard. Orca runs once per user (it looks for another with pgrep); in its
 # own process namespace it sees none of the user's own or another test's.
 wait_until "Orca to greet" 60 orca_greeted
-"$PROGRAM" >"$WORK/program.out" 2>&1 &
-program_pid=$!
 
 # The size of Orca's debug log, which grows with every event that Orca takes
 # in and every line it speaks, and stays as it is while Orca has nothing to do.
@@ -72,6 +70,13 @@ orca_still_past() {
 orca_caught_up() {
     wait_until "Orca to take in ${last_input:-the window}" 60 orca_still_past "$1"
 }
+# Orca goes on setting itself up after its greeting (braille, then the
+# accessibility registry's events): the program starts once Orca's log
+# stands still, when Orca is done and waits for events.
+orca_caught_up -1
+"$PROGRAM" >"$WORK/program.out" 2>&1 &
+program_pid=$!
+
 # The window that has the keyboard now; arrive sets it.
 here=
 # Each key in turn to the program, once Orca has taken in the one before.

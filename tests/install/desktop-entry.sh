@@ -15,9 +15,10 @@ test_script
 read_places "$2"
 start_xvfb
 
-# The value of text property $2 of window $1, or nothing.
+# The value of text property $2 of window $1, or nothing (also for a window
+# that is gone, which the caller's failure then names).
 property_of() {
-    xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=]* = "\(.*\)"$/\1/p'
+    { xprop -id "$1" "$2" 2>/dev/null || true; } | sed -n 's/^[^=]* = "\(.*\)"$/\1/p'
 }
 
 # Checks the names that window $1 ($2 says which) gives of the program.
@@ -30,7 +31,8 @@ names_its_entry() {
     entry=$applications/$kde.desktop
     [ -f "$entry" ] || fail "$which names the desktop entry \"$kde\", which is not installed ($entry)"
     # WM_CLASS(STRING) = "instance", "class"
-    wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
+    wm_class=$({ xprop -id "$window" WM_CLASS 2>/dev/null || true; } |
+        sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
     class=$(sed -n 's/^StartupWMClass=//p' "$entry")
     [ -n "$wm_class" ] || fail "$which has no class in WM_CLASS"
     [ "$class" = "$wm_class" ] ||

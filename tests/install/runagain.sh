@@ -27,9 +27,8 @@ printf '#!/bin/sh\nexit 0\n' >"$copy/tools/deps.sh"
 program=$copy/build-program/screens/ondaval
 start_xvfb
 
-# Prints the title screen's window once process $1 shows one with caption
-# $2; 99 once the process has ended. One with caption $3, if given, fails the
-# test.
+# True once process $1 shows a title screen with caption $2; 99 once the
+# process has ended, or shows one with caption $3, if given.
 title_of_run() {
     if [ -n "$3" ] && visible_window_named "$3" >/dev/null; then
         echo "the title screen is \"$3\", not \"$2\""

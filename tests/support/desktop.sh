@@ -230,14 +230,17 @@ window_origin() {
 }
 
 # The window that has the keyboard, or nothing: the one with the X input
-# focus, or, where the focus follows the pointer (PointerRoot, as an X server
-# starts and as weston's headless desktop leaves it), the one under the
-# pointer.
+# focus, or, under a window manager that leaves the focus to follow the
+# pointer (PointerRoot, as weston's headless desktop does), the one under
+# the pointer. Without a window manager PointerRoot is only where an X
+# server starts, before the program has asked for the keyboard: no window
+# has it yet.
 focused_window() {
     local focus
     focus=$(xdotool getwindowfocus -f 2>/dev/null) || return 0
     # xdotool gives PointerRoot as its number, 1.
     [ "$focus" = 1 ] || { echo "$focus"; return 0; }
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] || return 0
     xdotool getmouselocation --shell 2>/dev/null | sed -n 's/^WINDOW=//p'
 }
 
@@ -355,23 +358,43 @@ took_key_since() {
     return 1
 }
 
-# Presses each key in turn ($2 ..., "Tab", "alt+F4") in window $1: each once
-# the window takes input, and each confirmed by what it did to the window (up
-# to 30 seconds): the program took it (its user time moved), or the window
-# was closed or left. A shortcut of the window manager's (Alt+F4) moves no
-# user time: it is confirmed by the window it closes.
+# Presses each key in turn ($2 ..., "Tab", "shift+Tab", "alt+F4") in window
+# $1, each once the window takes input, and confirms each by what it did to
+# the window (up to 30 seconds): the program took it (its user time moved),
+# or the window was closed or left. The modifiers of a combination go down
+# first, each confirmed so, and only then its key, so that the program's
+# taking of a modifier is not read as its taking of the key. A shortcut of
+# the window manager's (Alt+F4) never reaches the program: it is confirmed
+# by the window it closes, and the caller waits for what it opens.
 # Sets last_input and last_input_window.
 press_keys() {
-    local window=$1 key before origin
+    local window=$1 key main modifier origin
+    local -a modifiers
     shift
     for key in "$@"; do
+        main=${key##*+}
+        modifiers=()
+        [ "$main" = "$key" ] || IFS=+ read -ra modifiers <<<"${key%+*}"
         ready_for_input -v origin "$window"
-        before=$(user_time "$window")
-        xdotool key --clearmodifiers "$key" || fail "xdotool could not press $key"
         last_input="the key $key to window $window, which stood at $origin with the keyboard"
         last_input_window=$window
-        wait_until "window $window to take $key" 30 took_key_since "$window" "$before"
+        for modifier in "${modifiers[@]}"; do
+            send_key_to "$window" keydown "$modifier"
+        done
+        send_key_to "$window" key "$main"
+        if [ "${#modifiers[@]}" -gt 0 ]; then
+            xdotool keyup "${modifiers[@]}" || fail "xdotool could not release ${modifiers[*]}"
+        fi
     done
+}
+
+# Sends one key to window $1 with xdotool's command $2 (key, keydown) and
+# waits until the window has taken it, or is no longer shown.
+send_key_to() {
+    local before
+    before=$(user_time "$1")
+    xdotool "$2" "$3" || fail "xdotool could not press $3"
+    wait_until "window $1 to take $3" 30 took_key_since "$1" "$before"
 }
 
 # True once process $1 has ended; otherwise says it runs.

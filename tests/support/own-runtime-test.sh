@@ -13,15 +13,35 @@ own_runtime=$1
 . "$(dirname "$0")/desktop.sh"
 test_script
 # What the waits find.
-folder='' orphan=''
+folder='' orphan='' group=''
 # A process left behind by a failure would hold the test's output open.
-end_orphan() { [ -z "$orphan" ] || kill "$orphan"; }
-at_exit end_orphan
+end_leftovers() {
+    [ -z "$group" ] || kill -KILL -- "-$group" 2>/dev/null
+    [ -z "$orphan" ] || kill "$orphan"
+}
+at_exit end_leftovers
 
 # True once folder $1 is gone; otherwise says it is there.
 gone() {
     [ ! -e "$1" ] && return 0
     echo "$1 is still there"
+    return 1
+}
+# True once the watcher of folder $1 runs in a session of its own, apart
+# from the test's process group $2, which a kill of the group leaves.
+watcher_apart() {
+    local pid session
+    pid=$(pgrep -f "^flock -x $1/.in-use ") || { echo "no watcher of $1"; return 1; }
+    session=$(ps -o sid= -p "$pid" | tr -d ' ')
+    [ -n "$session" ] && [ "$session" != "$2" ] && return 0
+    echo "the watcher $pid is in session ${session:-none}"
+    return 1
+}
+# True if the lock of folder $1 is held, as it is while a process of its test
+# runs; otherwise says it is free.
+lock_held() {
+    ! flock -n "$1/.in-use" true 2>/dev/null && return 0
+    echo "the lock of $1 is free"
     return 1
 }
 # True once file $1 holds a line; prints it.
@@ -50,8 +70,10 @@ echo "the command ran in $folder (mode 700) and its status came back; then the f
 setsid "$own_runtime" sh -c 'echo "$XDG_RUNTIME_DIR" >"$1"; exec sleep 300' test "$work/killed" &
 group=$!
 wait_until -v folder "the killed test's folder to be named" 10 written "$work/killed"
+wait_until "the watcher of $folder to stand apart" 10 watcher_apart "$folder" "$group"
 kill -KILL -- "-$group"
 wait "$group" 2>/dev/null || true
+group=
 wait_until "the folder $folder of the killed test to go" 10 gone "$folder"
 echo "killed with all it started: $folder went"
 
@@ -64,6 +86,7 @@ wait_until -v folder "the orphaned test's folder to be named" 10 written "$work/
 wait_until -v orphan "the orphaned test's process to be named" 10 written "$work/orphan"
 kill -KILL "$runner"
 wait "$runner" 2>/dev/null || true
+lock_held "$folder" >/dev/null || fail "the lock of $folder is free while a process of its test ($orphan) still runs"
 [ -d "$folder" ] || fail "$folder went while a process of its test ($orphan) still runs"
 kill "$orphan"
 wait_until "the folder $folder to go once its last process ($orphan) ended" 10 gone "$folder"
