@@ -44,6 +44,8 @@ xrestop
 xclip
 x11-utils
 openbox
+xfwm4
+xfconf
 weston
 xwayland
 qt6-wayland

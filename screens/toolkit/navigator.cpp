@@ -4,24 +4,44 @@
 #include "navigator.h"
 
 #include "errorreport.h"
+#include "frameextents.h"
 #include "screen.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace toolkit {
 
 namespace {
 
-void centreOnDisplay(QWidget &window)
+// The frame round a window as Qt knows it now.
+QMargins frameOf(const QWidget &window)
+{
+    const QRect whole = window.frameGeometry(), inside = window.geometry();
+    return {inside.left() - whole.left(), inside.top() - whole.top(),
+            whole.right() - inside.right(), whole.bottom() - inside.bottom()};
+}
+
+// Centres a window, frame and all, on the display's work area (the display
+// less its panels), given the frame it has or will have. A window taller or
+// wider than the work area keeps its title bar and left edge within it,
+// where the student can take it; the rest is reached by moving it, or by
+// the keyboard.
+void centreOnDisplay(QWidget &window, const QMargins &frame)
 {
     const QScreen *display = QGuiApplication::primaryScreen();
     if (!display)
         return;
-    QRect area = window.frameGeometry();
-    area.moveCenter(display->availableGeometry().center());
-    window.move(area.topLeft());
+    const QRect work = display->availableGeometry();
+    QRect whole = window.geometry().marginsAdded(frame);
+    whole.moveCenter(work.center());
+    whole.moveTop(std::max(whole.top(), work.top()));
+    whole.moveLeft(std::max(whole.left(), work.left()));
+    // A window is placed by its frame.
+    window.move(whole.topLeft());
 }
 
 } // namespace
@@ -51,15 +71,20 @@ void Navigator::show(ScreenId screen)
         slotted->load();
     }
     Screen &next = *slotted;
+    // The frame that the window manager tells before the window is made, so
+    // that it is placed once, before it is seen.
+    QMargins frame;
     if (created) {
-        centreOnDisplay(next);
+        frame = frameOfNewWindows();
+        centreOnDisplay(next, frame);
         next.focusFirstControl();
     }
     visible_ = &next;
     next.show();
-    // Once shown the frame is known, and the whole window is centred.
-    if (created)
-        centreOnDisplay(next);
+    // Untold, the frame is known once the window is shown, where the
+    // platform knows it so soon (offscreen): centred by it then.
+    if (created && frame.isNull())
+        centreOnDisplay(next, frameOf(next));
     // Without a window manager nothing else would give it the keyboard.
     next.activateWindow();
 }

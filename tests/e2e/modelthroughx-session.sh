@@ -10,6 +10,6 @@
 set -u
 driver=$1 program=$2 places=$3 patience=$4
 . "$(dirname "$0")/../support/desktop.sh"
-start_window_manager
+start_window_manager openbox
 start_accessibility_bus
 "$driver" "$program" "$places" "$patience"

@@ -14,7 +14,7 @@ set -u
 WORK=$1 PROGRAM=$2 PLACES=$3
 . "$(dirname "$0")/../support/desktop.sh"
 read_places "$PLACES"
-start_window_manager
+start_window_manager openbox
 start_accessibility_bus
 # Orca writes its debug log through Python's buffer, a block at a time,
 # unless the log is a terminal: the log would then stand still while Orca

@@ -18,7 +18,7 @@ start_xvfb
 mkdir "$work/home"
 export HOME=$work/home
 at_exit stop_window_manager
-start_window_manager
+start_window_manager openbox
 "$program" &
 # shellcheck disable=SC2034 # the end of the test script kills it if it still runs
 app_pid=$!

@@ -492,16 +492,18 @@ manager_on_screen() {
     return 1
 }
 
-# Starts openbox on the display, the window manager that frames and places
-# the windows as on a classroom's desktop, and waits (up to 10 seconds) until
-# it manages the screen, so that the first window to map is already its own.
+# Starts the window manager given by its command line ("openbox",
+# "xfwm4 --compositor=off") on the display, which frames and places the windows as
+# on a classroom's desktop, and waits (up to 10 seconds) until it manages
+# the screen, so that the first window to map is already its own.
 # stop_window_manager ends it (in an accessible session it ends with the
 # session).
 # Sets wm_pid.
 start_window_manager() {
-    openbox >/dev/null 2>&1 &
+    local manager=("$@")
+    "${manager[@]}" >/dev/null 2>&1 &
     wm_pid=$!
-    wait_until "openbox to take the screen" 10 manager_on_screen "$wm_pid"
+    wait_until "${manager[0]} to take the screen" 10 manager_on_screen "$wm_pid"
 }
 # Reads and clears wm_pid.
 stop_window_manager() {

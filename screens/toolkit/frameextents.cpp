@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "frameextents.h"
+
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace toolkit {
+
+namespace {
+
+// How long a window's first show waits for the manager's answer: a manager
+// that answers does so at once; one that does not must not hold the screen.
+constexpr std::chrono::milliseconds answerAwaited(250);
+
+template <typename Reply>
+using ReplyOf = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
+{
+    const ReplyOf<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection,
+                              xcb_intern_atom(connection, 0,
+                                              static_cast<uint16_t>(std::strlen(name)), name),
+                              nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+ReplyOf<xcb_get_property_reply_t> propertyOf(xcb_connection_t *connection, xcb_window_t window,
+                                             xcb_atom_t property, xcb_atom_t type, uint32_t longs)
+{
+    return {xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, window, property, type, 0, longs),
+                nullptr),
+            &std::free};
+}
+
+bool managerAnswers(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t request)
+{
+    const xcb_atom_t supported = atomNamed(connection, "_NET_SUPPORTED");
+    const auto reply = propertyOf(connection, root, supported, XCB_ATOM_ATOM, 4096);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i)
+        if (atoms[i] == request)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QMargins frameOfNewWindows()
+{
+    // Only on X itself: the offscreen platform answers as an X application
+    // too, with no connection.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr
+        || x11->connection() == nullptr)
+        return {};
+    xcb_connection_t *connection = x11->connection();
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_atom_t request = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = atomNamed(connection, "_NET_FRAME_EXTENTS");
+    if (screen == nullptr || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE
+        || !managerAnswers(connection, screen->root, request))
+        return {};
+    const xcb_window_t probe = xcb_generate_id(connection);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = probe;
+    message.type = request;
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    QMargins frame;
+    const auto end = std::chrono::steady_clock::now() + answerAwaited;
+    do {
+        const auto reply = propertyOf(connection, probe, extents, XCB_ATOM_CARDINAL, 4);
+        if (reply && reply->format == 32 && reply->value_len == 4) {
+            // Left, right, top, bottom, in the display's pixels.
+            const auto *edge = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+            const qreal ratio = qGuiApp->devicePixelRatio();
+            const auto scaled = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
+            frame = {scaled(edge[0]), scaled(edge[2]), scaled(edge[1]), scaled(edge[3])};
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } while (std::chrono::steady_clock::now() < end);
+    xcb_destroy_window(connection, probe);
+    xcb_flush(connection);
+    return frame;
+}
+
+} // namespace toolkit
