@@ -3,14 +3,11 @@
 
 #include "frameextents.h"
 
+#include "x11connection.h"
+
 #include <QGuiApplication>
 
-#include <xcb/xcb.h>
-
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <thread>
 
 namespace toolkit {
@@ -20,20 +17,6 @@ namespace {
 // How long a window's first show waits for the manager's answer: a manager
 // that answers does so at once; one that does not must not hold the screen.
 constexpr std::chrono::milliseconds answerAwaited(250);
-
-template <typename Reply>
-using ReplyOf = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
-{
-    const ReplyOf<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0,
-                                              static_cast<uint16_t>(std::strlen(name)), name),
-                              nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
 
 ReplyOf<xcb_get_property_reply_t> propertyOf(xcb_connection_t *connection, xcb_window_t window,
                                              xcb_atom_t property, xcb_atom_t type, uint32_t longs)
@@ -62,13 +45,9 @@ bool managerAnswers(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t 
 
 QMargins frameOfNewWindows()
 {
-    // Only on X itself: the offscreen platform answers as an X application
-    // too, with no connection.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr
-        || x11->connection() == nullptr)
+    xcb_connection_t *connection = x11Connection();
+    if (connection == nullptr)
         return {};
-    xcb_connection_t *connection = x11->connection();
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_atom_t request = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = atomNamed(connection, "_NET_FRAME_EXTENTS");
