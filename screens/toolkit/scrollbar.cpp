@@ -3,6 +3,8 @@
 
 #include "scrollbar.h"
 
+#include "scrollbarstyle.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -20,6 +22,8 @@ ScrollBar::ScrollBar(int minimum, int maximum, int smallChange, int largeChange,
     // so that turning it towards the student moves the bar right, as in
     // every other program.
     setFocusPolicy(Qt::StrongFocus);
+    // Arrows at both ends and paging trough clicks, whatever the desktop's style.
+    setStyle(scrollBarStyle());
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent *event)
