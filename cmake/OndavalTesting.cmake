@@ -41,6 +41,10 @@ set_tests_properties(make_test_locales PROPERTIES FIXTURES_SETUP test_locales)
 # removed at its end (own-runtime.sh says why and how).
 set(ONDAVAL_OWN_RUNTIME ${PROJECT_SOURCE_DIR}/tests/support/own-runtime.sh)
 
+# Where the tests' own Qt plugins are built (a desktop style of the tests'),
+# for QT_PLUGIN_PATH.
+set(ONDAVAL_TEST_PLUGINS ${CMAKE_BINARY_DIR}/test-plugins)
+
 # What keeps a Qt program to itself: no window system, no session bus.
 set(ONDAVAL_HEADLESS "QT_QPA_PLATFORM=offscreen;DBUS_SESSION_BUS_ADDRESS=disabled:")
 # The language comes from the test's locale alone, not from the LANGUAGE of

@@ -1,0 +1,209 @@
+// SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The toolkit's scroll bar under each style a desktop may give the program:
+// Fusion, Windows, Breeze where it is installed, and Arrowless, the tests'
+// own style that jumps on a trough click and draws no arrows, as Breeze
+// does. Under every one, an arrow moves by the small change, a click beside
+// the thumb by the large change, a dragged thumb changes the value once, on
+// release, and both arrows are drawn.
+#include "scrollbar.h"
+#include "scrollbarpart.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The bar of the sum screen, 2055 by 375 twips.
+constexpr int barWidth = 137;
+constexpr int barHeight = 25;
+
+QStringList stylesToTry()
+{
+    return {QStringLiteral("Fusion"), QStringLiteral("Windows"), QStringLiteral("Breeze"),
+            QStringLiteral("Arrowless")};
+}
+
+// Makes the desktop's style the one named, or skips where it is not installed.
+bool useStyle(const QString &name)
+{
+    if (!QStyleFactory::keys().contains(name, Qt::CaseInsensitive))
+        return false;
+    if (QApplication::style()->name().compare(name, Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create(name));
+    return true;
+}
+
+std::unique_ptr<toolkit::ScrollBar> shownBar(int minimum, int maximum, int largeChange,
+                                             int start)
+{
+    auto bar = std::make_unique<toolkit::ScrollBar>(minimum, maximum, 1, largeChange, nullptr);
+    bar->setGeometry(100, 100, barWidth, barHeight);
+    bar->setValue(start);
+    bar->show();
+    if (!QTest::qWaitForWindowExposed(bar.get()))
+        qFatal("the scroll bar was never shown");
+    return bar;
+}
+
+// A point of the bar named by where a student would click it, whatever the
+// style: near an end, where the arrows are, or at a fraction of its length.
+QPoint spot(const QString &where)
+{
+    const int middle = barHeight / 2;
+    if (where == QLatin1String("left end"))
+        return {barHeight / 3, middle};
+    if (where == QLatin1String("right end"))
+        return {barWidth - 1 - barHeight / 3, middle};
+    if (where == QLatin1String("three quarters"))
+        return {barWidth * 3 / 4, middle};
+    if (where == QLatin1String("one quarter"))
+        return {barWidth / 4, middle};
+    qFatal("no spot named %s", qPrintable(where));
+}
+
+// True if some row of a square of the picture, as wide as the bar is high
+// with its left edge at x, changes colour along its length: an arrow's
+// slanted edges do, where a plain trough or background, or a gradient across
+// the bar, stays one colour along each row. A margin all round is left out,
+// where a focus frame or a style's separator line may run.
+bool rowChangesColour(const QImage &picture, int x)
+{
+    constexpr int margin = 5;
+    for (int row = margin; row < barHeight - margin; ++row) {
+        for (int column = x + margin + 1; column < x + barHeight - margin; ++column) {
+            if (picture.pixel(column, row) != picture.pixel(x + margin, row))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class ScrollBarTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clicks_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("largeChange");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("expected");
+        for (const QString &style : stylesToTry()) {
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s: %s", qPrintable(style), name) << style;
+            };
+            // clang-format off
+            row("right arrow") << 100 << 2 << 1 << "right end" << 2;
+            row("left arrow") << 100 << 2 << 5 << "left end" << 4;
+            row("left arrow at the minimum") << 100 << 2 << 1 << "left end" << 1;
+            row("right arrow at the maximum") << 10 << 2 << 10 << "right end" << 10;
+            row("trough right of the thumb at 1") << 100 << 2 << 1 << "three quarters" << 3;
+            row("trough left of the thumb at 10") << 10 << 2 << 10 << "one quarter" << 8;
+            row("trough with a large change of 1") << 5 << 1 << 1 << "three quarters" << 2;
+            row("trough right of the thumb at 99 stops at 100") << 100 << 2 << 99 << "beside the thumb" << 100;
+            // clang-format on
+        }
+    }
+
+    void clicks()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, maximum);
+        QFETCH(int, largeChange);
+        QFETCH(int, start);
+        QFETCH(QString, where);
+        QFETCH(int, expected);
+        if (!useStyle(style))
+            QSKIP("the style is not installed here");
+        const auto bar = shownBar(1, maximum, largeChange, start);
+        QPoint point;
+        if (where == QLatin1String("beside the thumb")) {
+            const QRect trough = scrollBarPart(bar.get(), QStyle::SC_ScrollBarAddPage);
+            QVERIFY2(!trough.isEmpty(), "no trough right of the thumb");
+            point = trough.center();
+        } else {
+            point = spot(where);
+        }
+        QSignalSpy changes(bar.get(), &QScrollBar::valueChanged);
+        QTest::mouseClick(bar.get(), Qt::LeftButton, {}, point);
+        QCOMPARE(bar->value(), expected);
+        QCOMPARE(changes.count(), expected == start ? 0 : 1);
+    }
+
+    void dragChangesOnRelease_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const QString &style : stylesToTry())
+            QTest::newRow(qPrintable(style)) << style;
+    }
+
+    void dragChangesOnRelease()
+    {
+        QFETCH(QString, style);
+        if (!useStyle(style))
+            QSKIP("the style is not installed here");
+        const auto bar = shownBar(1, 100, 2, 1);
+        const QPoint thumb = scrollBarPart(bar.get(), QStyle::SC_ScrollBarSlider).center();
+        QVERIFY2(QRect(QPoint(0, 0), bar->size()).contains(thumb), "the thumb is off the bar");
+        QSignalSpy changes(bar.get(), &QScrollBar::valueChanged);
+        QTest::mousePress(bar.get(), Qt::LeftButton, {}, thumb);
+        const QPoint far(spot(QStringLiteral("three quarters")).x(), thumb.y());
+        QTest::mouseMove(bar.get(), far);
+        QMouseEvent move(QEvent::MouseMove, QPointF(far), bar->mapToGlobal(QPointF(far)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar.get(), &move);
+        QCOMPARE(bar->value(), 1);
+        QVERIFY2(bar->sliderPosition() > 1, "the thumb did not follow the drag");
+        QTest::mouseRelease(bar.get(), Qt::LeftButton, {}, far);
+        QVERIFY(bar->value() > 1);
+        QCOMPARE(changes.count(), 1);
+    }
+
+    // An arrow is drawn in each end, with the thumb kept away from it. (Not
+    // under Windows, whose dotted trough would hide a missing arrow from the
+    // check; its arrows are its own.)
+    void arrowsDrawn_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("end");
+        for (const QString &style : stylesToTry()) {
+            if (style == QLatin1String("Windows"))
+                continue;
+            QTest::addRow("%s: left", qPrintable(style)) << style << "left";
+            QTest::addRow("%s: right", qPrintable(style)) << style << "right";
+        }
+    }
+
+    void arrowsDrawn()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, end);
+        if (!useStyle(style))
+            QSKIP("the style is not installed here");
+        const bool left = end == QLatin1String("left");
+        const auto bar = shownBar(1, 100, 2, left ? 100 : 1);
+        const QImage picture = bar->grab().toImage();
+        QCOMPARE(picture.size(), QSize(barWidth, barHeight));
+        const int arrowAt = left ? 0 : barWidth - barHeight;
+        QVERIFY2(rowChangesColour(picture, arrowAt),
+                 qPrintable(QStringLiteral("no arrow is drawn at the %1 end").arg(end)));
+        // The trough beside it, a square as big, is plain: the check sees an
+        // arrow, not the bar's own look.
+        QVERIFY2(!rowChangesColour(picture, left ? barHeight : barWidth - 2 * barHeight),
+                 "the trough is not plain");
+    }
+};
+
+QTEST_MAIN(ScrollBarTest)
+#include "scrollbar_test.moc"
