@@ -46,6 +46,7 @@ x11-utils
 openbox
 xfwm4
 xfconf
+qt6-gtk-platformtheme
 weston
 xwayland
 qt6-wayland
@@ -81,6 +82,24 @@ lintian
 autopkgtest
 "
 
+# The desktop style and platform theme of KDE Plasma (Breeze, and KDE's
+# settings read through the platform theme), for the tests of the program
+# under them: only where the release builds them for Qt 6 (Debian 13 and
+# later; Debian 12 has them for Qt 5 alone, which the program cannot load).
+kde_packages="
+kde-style-breeze
+plasma-integration
+"
+
+# Those of the KDE packages that this release builds for Qt 6 (apt's lists
+# must have been read).
+kde_for_qt6() {
+    for package in $kde_packages; do
+        apt-cache show --no-all-versions "$package" 2>/dev/null |
+            grep -q '^Depends:.*libqt6' && echo "$package"
+    done
+}
+
 case ${1:-tests} in
     program) packages=$program_packages ;;
     tests) packages="$program_packages $test_packages" ;;
@@ -88,14 +107,21 @@ case ${1:-tests} in
     *) echo "usage: $0 [program|tests|package]" >&2; exit 2 ;;
 esac
 
-# One query for the whole list: this runs before every start of the program.
+# The packages of the list that are not installed. One query for the whole
+# list: this runs before every start of the program.
+not_installed() {
+    installed=" $(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "$@" 2>/dev/null |
+                 awk '$1 == "installed" { printf "%s ", $2 }')"
+    for package in "$@"; do
+        case $installed in *" $package "*) ;; *) printf ' %s' "$package" ;; esac
+    done
+}
 # shellcheck disable=SC2086 # the list is meant to split into words
-installed=" $(dpkg-query -W -f='${db:Status-Status} ${Package}\n' $packages 2>/dev/null |
-             awk '$1 == "installed" { printf "%s ", $2 }')"
-missing=""
-for package in $packages; do
-    case $installed in *" $package "*) ;; *) missing="$missing $package" ;; esac
-done
+missing=$(not_installed $packages)
+# The KDE packages are looked for in apt's lists as they stand; on a machine
+# whose lists are empty, once they have been read below.
+# shellcheck disable=SC2046 # the list is meant to split into words
+[ "${1:-tests}" != tests ] || missing="$missing$(not_installed $(kde_for_qt6))"
 [ -z "$missing" ] && exit 0
 
 # Without root, sudo must exist and let this user in (it asks for the
@@ -118,5 +144,11 @@ fi
 echo "Instalando:$missing"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q
+if [ "${1:-tests}" = tests ]; then
+    # shellcheck disable=SC2046 # the list is meant to split into words
+    for package in $(not_installed $(kde_for_qt6)); do
+        case "$missing " in *" $package "*) ;; *) missing="$missing $package" ;; esac
+    done
+fi
 # shellcheck disable=SC2086 # the list is meant to split into words
 $sudo apt-get install -y -q --no-install-recommends $missing

@@ -40,8 +40,7 @@ bool useStyle(const QString &name)
     return true;
 }
 
-std::unique_ptr<toolkit::ScrollBar> shownBar(int minimum, int maximum, int largeChange,
-                                             int start)
+std::unique_ptr<toolkit::ScrollBar> shownBar(int minimum, int maximum, int largeChange, int start)
 {
     auto bar = std::make_unique<toolkit::ScrollBar>(minimum, maximum, 1, largeChange, nullptr);
     bar->setGeometry(100, 100, barWidth, barHeight);

@@ -146,8 +146,8 @@ QStyle::SubControl ScrollBarStyle::hitTestComplexControl(ComplexControl control,
         return SC_None;
     const QStyleOptionSlider inner = betweenArrows(*bar, arrows.between);
     Passing passing(passing_);
-    return baseStyle()->hitTestComplexControl(control, &inner,
-                                              point - arrows.between.topLeft(), widget);
+    return baseStyle()->hitTestComplexControl(control, &inner, point - arrows.between.topLeft(),
+                                              widget);
 }
 
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,

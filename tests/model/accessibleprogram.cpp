@@ -33,6 +33,9 @@ bool hasState(AtspiAccessible *object, AtspiStateType state)
     return states && atspi_state_set_contains(states.get(), state);
 }
 
+// The program's own accessible application: the one of its process that Qt
+// made. Under the GTK platform theme, GTK makes one for the same process as
+// well, with no windows in it.
 AtspiAccessible *applicationOf(int pid)
 {
     Ref<AtspiAccessible> desktop(atspi_get_desktop(0));
@@ -42,7 +45,8 @@ AtspiAccessible *applicationOf(int pid)
             atspi_accessible_get_child_at_index(desktop.get(), i, nullptr);
         if (!application)
             continue;
-        if (int(atspi_accessible_get_process_id(application, nullptr)) == pid)
+        if (int(atspi_accessible_get_process_id(application, nullptr)) == pid
+            && taken(atspi_accessible_get_toolkit_name(application, nullptr)) == "Qt")
             return application;
         g_object_unref(application);
     }

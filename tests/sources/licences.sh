@@ -20,10 +20,15 @@ while IFS= read -r -d '' file; do
     case "$file" in
         *.png | *.ts | LICENSE | packaging/debian/changelog | packaging/debian/copyright | \
         packaging/debian/source/format) continue ;;
+        *.license) continue ;;
         packaging/*.metainfo.xml.in) licence=CC0-1.0 ;;
         *) licence=GPL-3.0-or-later ;;
     esac
-    top=$(head -n 5 "$file")
+    # JSON has no comments: its lines stand in a file beside it, as REUSE has it.
+    case "$file" in
+        *.json) top=$(head -n 5 "$file.license" 2>/dev/null) ;;
+        *) top=$(head -n 5 "$file") ;;
+    esac
     grep -q "SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>" <<<"$top" ||
         fail "$file: no copyright line at its top"
     grep -q "SPDX-License-Identifier: $licence\b" <<<"$top" || fail "$file: no SPDX line for $licence"

@@ -311,8 +311,9 @@ window_at() {
 }
 
 # Clicks control $3 of screen $2 ("Form3", "HScroll1") in window $1: at its
-# centre, or with "right" as $4 a few pixels inside its right end, where a
-# scroll bar has its right arrow. It waits until the window takes input, then
+# centre, or as $4 says: "left" or "right", a third of its height inside that
+# end, where a scroll bar has its arrows; or a fraction of its width from its
+# left end ("3/4"), in a scroll bar's trough. It waits until the window takes input, then
 # xdotool reads the window's place and moves the pointer within it, which
 # are two requests: a window that moved between them or while the click was
 # sent (seen by its place after the click) fails the test, as the click may
@@ -323,11 +324,13 @@ click_control() {
     local window=$1 place=${control_places["$2 $3"]:-} x y width height aim origin
     [ -n "$place" ] || fail "no control $3 on $2 in the control places"
     read -r x y width height <<<"$place"
-    if [ "${4:-}" = right ]; then
-        x=$((x + width - height / 3))
-    else
-        x=$((x + width / 2))
-    fi
+    case ${4:-} in
+        '') x=$((x + width / 2)) ;;
+        left) x=$((x + height / 3)) ;;
+        right) x=$((x + width - height / 3)) ;;
+        */*) x=$((x + width * ${4%/*} / ${4#*/})) ;;
+        *) fail "no place \"$4\" in a control" ;;
+    esac
     y=$((y + height / 2))
     aim="a click on $2 $3 at $x,$y of window $window"
     ready_for_input -v origin "$window"

@@ -40,8 +40,8 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
-                         SubControl part, const QWidget *widget) const override
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override
     {
         const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
         if (control != CC_ScrollBar || !bar || bar->orientation != Qt::Horizontal)
@@ -49,12 +49,10 @@ public:
         const QRect whole = bar->rect;
         const QRect groove = whole.adjusted(endMargin, 0, -endMargin, 0);
         const int range = bar->maximum - bar->minimum;
-        const int thumbLength =
-            range <= 0 ? groove.width()
-                       : std::max(shortestThumb,
-                                  groove.width() * bar->pageStep / (range + bar->pageStep));
-        const int thumbLeft =
-            groove.left()
+        const int thumbLength = range <= 0
+            ? groove.width()
+            : std::max(shortestThumb, groove.width() * bar->pageStep / (range + bar->pageStep));
+        const int thumbLeft = groove.left()
             + sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition,
                                       groove.width() - thumbLength, bar->upsideDown);
         const int thumbEnd = thumbLeft + thumbLength;
@@ -108,8 +106,8 @@ public:
     QStyle *create(const QString &key) override
     {
         return key.compare(QLatin1String("Arrowless"), Qt::CaseInsensitive) == 0
-                   ? new ArrowlessStyle
-                   : nullptr;
+            ? new ArrowlessStyle
+            : nullptr;
     }
 };
 
