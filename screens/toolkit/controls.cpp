@@ -3,6 +3,7 @@
 
 #include "controls.h"
 
+#include "focusframe.h"
 #include "multilinetextbox.h"
 #include "picture.h"
 #include "scrollbar.h"
@@ -48,7 +49,7 @@ QWidget *create(const ControlRow &row, const char *context, QWidget *screen)
         return label;
     }
     case ControlKind::Button: {
-        auto *button = new QPushButton(caption, screen);
+        auto *button = new FocusFramed<QPushButton>(caption, screen);
         // Outside a dialog a button ignores Enter unless it is auto-default;
         // no button is a screen-wide default.
         button->setAutoDefault(true);
@@ -58,7 +59,7 @@ QWidget *create(const ControlRow &row, const char *context, QWidget *screen)
     case ControlKind::ScrollBar:
         return new ScrollBar(row.minimum, row.maximum, row.smallChange, row.largeChange, screen);
     case ControlKind::TextBox: {
-        auto *box = new QLineEdit(screen);
+        auto *box = new FocusFramed<QLineEdit>(screen);
         // A text box has no length limit of its own; QLineEdit's default
         // would cut what is written or pasted at 32767 characters.
         box->setMaxLength(std::numeric_limits<int>::max());

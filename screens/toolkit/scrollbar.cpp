@@ -3,6 +3,7 @@
 
 #include "scrollbar.h"
 
+#include "focusframe.h"
 #include "scrollbarstyle.h"
 
 #include <QKeyEvent>
@@ -63,15 +64,10 @@ void ScrollBar::paintEvent(QPaintEvent *event)
     QScrollBar::paintEvent(event);
     if (!hasFocus())
         return;
-    // The frame of a focused text box (the style's highlight, a shade darker),
-    // two pixels wide inside the bar's edge: the bar keeps its size and place,
+    // Two pixels wide inside the bar's edge: the bar keeps its size and place,
     // and the frame goes with the focus, since a focus change repaints it.
     QPainter painter(this);
-    QPen frame(palette().color(QPalette::Highlight).darker(125));
-    frame.setWidth(2);
-    frame.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(frame);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    drawFocusFrame(painter, rect(), palette());
 }
 
 } // namespace toolkit

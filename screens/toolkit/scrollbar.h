@@ -14,7 +14,7 @@ namespace toolkit {
 // towards the student moves it right. Tracking is off, so a drag changes the
 // value once, on release. With the keyboard focus it wears a frame in the
 // colour of a focused text box's, a mark Qt's own bar never draws: a student
-// on the keyboard sees where the arrow keys will go.
+// on the keyboard sees where the arrow keys will go (focusframe.h).
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 
