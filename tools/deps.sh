@@ -110,6 +110,7 @@ esac
 # The packages of the list that are not installed. One query for the whole
 # list: this runs before every start of the program.
 not_installed() {
+    [ $# -gt 0 ] || return 0
     installed=" $(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "$@" 2>/dev/null |
                  awk '$1 == "installed" { printf "%s ", $2 }')"
     for package in "$@"; do

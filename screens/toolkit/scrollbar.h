@@ -12,9 +12,10 @@ namespace toolkit {
 // Page Down by the large change, Home and End to the ends. (Qt's own bar takes
 // no focus and turns its arrow keys round by default.) The wheel turned
 // towards the student moves it right. Tracking is off, so a drag changes the
-// value once, on release. With the keyboard focus it wears a frame in the
-// colour of a focused text box's, a mark Qt's own bar never draws: a student
-// on the keyboard sees where the arrow keys will go (focusframe.h).
+// value once, on release. It has an arrow at each end and a click beside the
+// thumb pages, whatever the desktop's style (scrollbarstyle.h). With the
+// keyboard focus it wears the focus frame, a mark Qt's own bar never draws: a
+// student on the keyboard sees where the arrow keys will go (focusframe.h).
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 

@@ -15,7 +15,8 @@ namespace toolkit {
 // in the trough does (SH_ScrollBar_LeftClickAbsolutePosition: some styles,
 // Breeze among them, jump the thumb to the click) and whether there are arrow
 // buttons at all (the rectangles of SC_ScrollBarSubLine and
-// SC_ScrollBarAddLine: some styles give none). Here a trough click always
+// SC_ScrollBarAddLine: some styles give none, or a margin of a few pixels
+// drawn as nothing, as Breeze does). Here a trough click always
 // moves by the large change, and a style that gives no arrows gets one at
 // each end, drawn with its own arrow and button pictures; the trough and the
 // thumb between them stay the style's. A style that has both arrows is left
