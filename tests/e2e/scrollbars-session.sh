@@ -6,9 +6,10 @@
 # of their own (in_accessible_session): the accessibility bus, the program in
 # the style and theme given, the sum screen's bar and the power
 # screen's two bars clicked on their arrows and in their troughs, and after
-# each click the values and results read over AT-SPI (READSCREEN). Qt says
-# which plugins it loads, so that a style or theme that did not load is not
-# taken for one that passed. What goes wrong fails, saying why on stderr.
+# each click the values and results read over AT-SPI (READSCREEN). The
+# program's mapped libraries must hold the style's and the theme's plugins,
+# so that a style or theme that did not load is not taken for one that
+# passed. What goes wrong fails, saying why on stderr.
 # Only the program runs in the style and theme: the GTK theme, for one, ends
 # a program that has no display, as the helpers run offscreen.
 # Usage: scrollbars-session.sh PROGRAM CONTROLPLACES READSCREEN WORK PICTURE TEST_PLUGINS
@@ -17,14 +18,13 @@
 set -u
 PROGRAM=$1 PLACES=$2 READER=$3 WORK=$4 PICTURE=$5 PLUGINS=$6 STYLE=$7 THEME=$8
 . "$(dirname "$0")/../support/desktop.sh"
-fail_details() { echo "the program wrote:"; grep -v 'qt.core.library' "$WORK/program.out"; }
+fail_details() { echo "the program wrote:"; cat "$WORK/program.out"; }
 # What window_of and wait_for_end find.
 title='' menu='' screen='' status=''
 start_accessibility_bus
 read_places "$PLACES"
 env QT_PLUGIN_PATH="$PLUGINS" ${STYLE:+QT_STYLE_OVERRIDE="$STYLE"} ${THEME:+QT_QPA_PLATFORMTHEME="$THEME"} \
-    QT_LOGGING_RULES=qt.core.library.debug=true QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$PROGRAM" >"$WORK/program.out" 2>&1 &
+    QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$PROGRAM" >"$WORK/program.out" 2>&1 &
 pid=$!
 
 # The menu's button and the caption of screen $1, from the places.
@@ -60,6 +60,16 @@ click_and_read() {
 }
 
 window_of title "Ondaval. Quenrath."
+# The style and the theme asked for are those the program runs with.
+case ${STYLE,,} in
+    '' | fusion | windows) ;;
+    *) grep -qi "/styles/[^/]*${STYLE}[^/]*\.so$" "/proc/$pid/maps" ||
+        fail "the $STYLE style is not loaded" ;;
+esac
+if [ -n "$THEME" ]; then
+    grep -q "/platformthemes/[^/]*\.so$" "/proc/$pid/maps" ||
+        fail "the $THEME platform theme is not loaded"
+fi
 click_control "$title" Form1 Command2
 window_of menu "Ondaval. Quenrath." 30 "$title"
 
@@ -91,13 +101,3 @@ click_control "$title" Form1 Command1
 wait_for_end status "$pid" 10 "at Salir"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
-# The style and the theme asked for were those the program ran with.
-case ${STYLE,,} in
-    '' | fusion | windows) ;;
-    *) grep -qi "/styles/[^\"]*${STYLE}[^\"]*\" loaded library" "$WORK/program.out" ||
-        fail "the $STYLE style was not loaded" ;;
-esac
-if [ -n "$THEME" ]; then
-    grep -q "/platformthemes/[^\"]*\" loaded library" "$WORK/program.out" ||
-        fail "the $THEME platform theme was not loaded"
-fi
