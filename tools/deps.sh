@@ -117,13 +117,24 @@ not_installed() {
         case $installed in *" $package "*) ;; *) printf ' %s' "$package" ;; esac
     done
 }
+# True once apt has read the lists of packages (a fresh machine has none).
+lists_read() {
+    for list in /var/lib/apt/lists/*_Packages*; do
+        [ -e "$list" ] && return 0
+    done
+    return 1
+}
 # shellcheck disable=SC2086 # the list is meant to split into words
 missing=$(not_installed $packages)
-# The KDE packages are looked for in apt's lists as they stand; on a machine
-# whose lists are empty, once they have been read below.
-# shellcheck disable=SC2046 # the list is meant to split into words
-[ "${1:-tests}" != tests ] || missing="$missing$(not_installed $(kde_for_qt6))"
-[ -z "$missing" ] && exit 0
+# The KDE packages are looked for in apt's lists as they stand; where there
+# are none yet, once they have been read below.
+lists_unread=""
+if [ "${1:-tests}" = tests ]; then
+    # shellcheck disable=SC2046 # the list is meant to split into words
+    missing="$missing$(not_installed $(kde_for_qt6))"
+    lists_read || lists_unread=yes
+fi
+[ -z "$missing" ] && [ -z "$lists_unread" ] && exit 0
 
 # Without root, sudo must exist and let this user in (it asks for the
 # password here, once); otherwise the teacher is told what to run as root.
@@ -151,5 +162,6 @@ if [ "${1:-tests}" = tests ]; then
         case "$missing " in *" $package "*) ;; *) missing="$missing $package" ;; esac
     done
 fi
+[ -n "$missing" ] || exit 0
 # shellcheck disable=SC2086 # the list is meant to split into words
 $sudo apt-get install -y -q --no-install-recommends $missing

@@ -64,6 +64,12 @@ QPoint spot(const QString &where)
         return {barWidth * 3 / 4, middle};
     if (where == QLatin1String("one quarter"))
         return {barWidth / 4, middle};
+    // Two pixels past the square at each end that an added arrow takes: the
+    // trough, whatever margin the style keeps there.
+    if (where == QLatin1String("inside the left arrow"))
+        return {barHeight + 1, middle};
+    if (where == QLatin1String("inside the right arrow"))
+        return {barWidth - barHeight - 2, middle};
     qFatal("no spot named %s", qPrintable(where));
 }
 
@@ -110,7 +116,10 @@ private slots:
             row("trough right of the thumb at 1") << 100 << 2 << 1 << "three quarters" << 3;
             row("trough left of the thumb at 10") << 10 << 2 << 10 << "one quarter" << 8;
             row("trough with a large change of 1") << 5 << 1 << 1 << "three quarters" << 2;
+            row("trough right of the thumb at 95") << 100 << 2 << 95 << "beside the thumb" << 97;
             row("trough right of the thumb at 99 stops at 100") << 100 << 2 << 99 << "beside the thumb" << 100;
+            row("just inside the right arrow") << 100 << 2 << 50 << "inside the right arrow" << 52;
+            row("just inside the left arrow") << 100 << 2 << 50 << "inside the left arrow" << 48;
             // clang-format on
         }
     }

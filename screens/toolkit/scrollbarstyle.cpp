@@ -146,8 +146,16 @@ QStyle::SubControl ScrollBarStyle::hitTestComplexControl(ComplexControl control,
         return SC_None;
     const QStyleOptionSlider inner = betweenArrows(*bar, arrows.between);
     Passing passing(passing_);
-    return baseStyle()->hitTestComplexControl(control, &inner, point - arrows.between.topLeft(),
-                                              widget);
+    const SubControl hit =
+        baseStyle()->hitTestComplexControl(control, &inner, point - arrows.between.topLeft(),
+                                           widget);
+    // Between the arrows the style's own arrow margins are trough: a click
+    // there pages, as the trough drawn there says.
+    if (hit == SC_ScrollBarSubLine)
+        return SC_ScrollBarSubPage;
+    if (hit == SC_ScrollBarAddLine)
+        return SC_ScrollBarAddPage;
+    return hit;
 }
 
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,

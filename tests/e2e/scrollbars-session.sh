@@ -67,7 +67,7 @@ case ${STYLE,,} in
         fail "the $STYLE style is not loaded" ;;
 esac
 if [ -n "$THEME" ]; then
-    grep -q "/platformthemes/[^/]*\.so$" "/proc/$pid/maps" ||
+    grep -qi "/platformthemes/[^/]*${THEME}[^/]*\.so$" "/proc/$pid/maps" ||
         fail "the $THEME platform theme is not loaded"
 fi
 click_control "$title" Form1 Command2
