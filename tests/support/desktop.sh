@@ -337,9 +337,11 @@ click_control() {
     xdotool mousemove --window "$window" "$x" "$y" click 1 || fail "xdotool could not send $aim"
     last_input="$aim, which stood at $origin"
     last_input_window=$window
+    window_at "$window" "$origin" >/dev/null && return 0
+    # A window that the click hid is unmapped before the window manager
+    # takes its frame away, which moves it: seen moved, it is looked at again.
     viewable "$window" >/dev/null || return 0
-    window_at "$window" "$origin" >/dev/null ||
-        fail "window $window moved to $(window_origin "$window") while $last_input was sent"
+    fail "window $window moved to $(window_origin "$window") while $last_input was sent"
 }
 
 # The time of the last key or click that window $1 took, as the program
