@@ -3,16 +3,14 @@
 
 #include "scrollbar.h"
 
-#include "focusframe.h"
 #include "scrollbarstyle.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 
 namespace toolkit {
 
 ScrollBar::ScrollBar(int minimum, int maximum, int smallChange, int largeChange, QWidget *parent)
-    : QScrollBar(Qt::Horizontal, parent)
+    : FocusFramed<QScrollBar>(Qt::Horizontal, parent)
 {
     setRange(minimum, maximum);
     setSingleStep(smallChange);
@@ -57,17 +55,6 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
     }
     triggerAction(action);
     event->accept();
-}
-
-void ScrollBar::paintEvent(QPaintEvent *event)
-{
-    QScrollBar::paintEvent(event);
-    if (!hasFocus())
-        return;
-    // Two pixels wide inside the bar's edge: the bar keeps its size and place,
-    // and the frame goes with the focus, since a focus change repaints it.
-    QPainter painter(this);
-    drawFocusFrame(painter, rect(), palette());
 }
 
 } // namespace toolkit

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "focusframe.h"
+
 #include <QScrollBar>
 
 namespace toolkit {
@@ -16,7 +18,7 @@ namespace toolkit {
 // thumb pages, whatever the desktop's style (scrollbarstyle.h). With the
 // keyboard focus it wears the focus frame, a mark Qt's own bar never draws: a
 // student on the keyboard sees where the arrow keys will go (focusframe.h).
-class ScrollBar : public QScrollBar {
+class ScrollBar : public FocusFramed<QScrollBar> {
     Q_OBJECT
 
 public:
@@ -24,7 +26,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace toolkit
