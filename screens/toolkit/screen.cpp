@@ -65,9 +65,27 @@ void Screen::closeEvent(QCloseEvent *event)
 void Screen::hideEvent(QHideEvent *event)
 {
     // Hidden by the program, not minimised by the student.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         imageRelease_.start();
+        stateLeft_ = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        normalGeometryLeft_ = normalGeometry();
+    }
     QWidget::hideEvent(event);
+}
+
+void Screen::setVisible(bool visible)
+{
+    // A window manager clears the state of a window that is hidden (EWMH
+    // asks it to), and Qt may read the cleared state as the student's own
+    // choice: the screen would come back at the size it had while maximized,
+    // but no longer maximized. So the state it was left in is asked for
+    // again, with the size it had before it was maximized to return to.
+    const Qt::WindowStates lost = stateLeft_ & ~windowState();
+    if (visible && !isVisible() && lost) {
+        setGeometry(normalGeometryLeft_);
+        setWindowState(windowState() | stateLeft_);
+    }
+    QWidget::setVisible(visible);
 }
 
 void Screen::showEvent(QShowEvent *event)

@@ -46,6 +46,9 @@ public:
     const Controls &controls() const { return controls_; }
     void focusFirstControl();
 
+    // Shown again as it was left: maximized or full screen if it was.
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -66,6 +69,9 @@ private:
     Controls controls_;
     QTimer imageRelease_; // runs while the screen is hidden
     bool namedEntry_ = false;
+    // How the program left it when it last hid it.
+    Qt::WindowStates stateLeft_;
+    QRect normalGeometryLeft_;
 };
 
 } // namespace toolkit

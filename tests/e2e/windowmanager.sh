@@ -5,7 +5,8 @@
 # windows as on a classroom desktop: every screen is one X window for the whole
 # run, shown again with the same id on each visit, whether it was left by its
 # button or its close box; a screen that the student moved comes back where it
-# was left; and only one screen is ever mapped.
+# was left, and one that the student maximized comes back maximized, with the
+# size to return to that it had before; and only one screen is ever mapped.
 # Usage: windowmanager.sh PROGRAM CONTROLPLACES
 set -euo pipefail
 program=$1
@@ -91,4 +92,45 @@ for round in 1 2 3; do
     click_control "$title" Form1 Command2
     shown_again "$menu" "the menu in round $round"
 done
-echo "under openbox every screen was one window on each of three visits; the menu stayed at $left"
+
+# Prints window $1's state as the window manager keeps it (_NET_WM_STATE) and
+# succeeds if it is maximized both ways.
+maximized() {
+    local state
+    state=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)
+    echo "${state:-no state}"
+    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+# Prints window $1's client size, "WIDTHxHEIGHT".
+client_size() {
+    xwininfo -id "$1" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }'
+}
+# Succeeds once window $1's client size is $2; otherwise prints it.
+sized() {
+    local now
+    now=$(client_size "$1")
+    echo "$now"
+    [ "$now" = "$2" ]
+}
+
+normal_size=$(client_size "$menu")
+wmctrl -i -r "$menu" -b add,maximized_vert,maximized_horz || fail "wmctrl could not maximize the menu"
+wait_until "the menu to be maximized" 30 maximized "$menu"
+IFS='|' read -r button name form <<<"${demonstrations[0]}"
+click_control "$menu" Form2 "$button"
+window_of w "$name"
+ready_for_input "$w"
+# What a manager does when it forgets a withdrawn window's state, as EWMH asks
+# and GNOME Shell does: the state goes first, then WM_STATE changes, at which
+# Qt reads the state again; and the window keeps the size it had while
+# maximized. All of it reaches the program before the click below.
+xprop -id "$menu" -remove _NET_WM_STATE
+xprop -id "$menu" -f WM_STATE 32c -set WM_STATE 0
+xdotool windowsize "$menu" 1000 600 || fail "xdotool could not resize the hidden menu"
+click_control "$w" "$form" "Command1(6)"
+shown_again "$menu" "the menu after \"$name\", left maximized"
+wait_until "the menu to come back maximized" 30 maximized "$menu"
+wmctrl -i -r "$menu" -b remove,maximized_vert,maximized_horz || fail "wmctrl could not restore the menu"
+wait_until "the menu restored to the size it had before it was maximized" 30 sized "$menu" "$normal_size"
+echo "under openbox every screen was one window on each of three visits; the menu stayed at $left," \
+    "and came back maximized"
