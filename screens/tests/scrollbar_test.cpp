@@ -10,9 +10,12 @@
 // it, all four.
 #include "scrollbar.h"
 #include "scrollbarpart.h"
+#include "scrollbarstyle.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
@@ -237,6 +240,80 @@ private slots:
         // arrow, not the bar's own look.
         QVERIFY2(!holdsAShape(picture, left ? barHeight : barWidth - 2 * barHeight),
                  "the trough is not plain");
+    }
+
+    // The desktop's style changed while the program runs, as KDE's System
+    // Settings changes it, and changed back and again: the bars already made
+    // wear it, each drawn as a bar made under it and moving as every bar
+    // does, and only one style for the bars is left.
+    void styleChangeReachesMadeBars_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("before");
+        const QStringList befores = {QStringLiteral("Fusion"), QStringLiteral("Windows"),
+                                     QStringLiteral("Arrowless")};
+        for (const QString &style : stylesToTry()) {
+            for (const QString &before : befores) {
+                if (before != style)
+                    QTest::addRow("%s after %s", qPrintable(style), qPrintable(before))
+                        << style << before;
+            }
+        }
+    }
+
+    void styleChangeReachesMadeBars()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, before);
+        QVERIFY2(useStyle(before), qPrintable(QStringLiteral("%1 cannot be loaded").arg(before)));
+        QWidget window;
+        window.setGeometry(500, 100, barWidth, 3 * barHeight);
+        const auto barAt = [&](int top) {
+            auto *bar = new toolkit::ScrollBar(1, 100, 1, 2, &window);
+            bar->setGeometry(0, top, barWidth, barHeight);
+            bar->setValue(50);
+            bar->show();
+            return bar;
+        };
+        toolkit::ScrollBar *const made = barAt(0);
+        toolkit::ScrollBar *const alsoMade = barAt(barHeight);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const QString &next : {style, before, style}) {
+            const QPointer<QStyle> old = made->style();
+            QVERIFY(useStyle(next));
+            QVERIFY2(old.isNull(),
+                     qPrintable(
+                         QStringLiteral("the bars' style is still there after %1").arg(next)));
+            const auto *worn = qobject_cast<const QProxyStyle *>(made->style());
+            QVERIFY2(worn, "the bar wears no proxy over the desktop's style");
+            QCOMPARE(worn->baseStyle()->name(), QApplication::style()->name());
+            QCOMPARE(made->style(), toolkit::scrollBarStyle());
+            QCOMPARE(alsoMade->style(), toolkit::scrollBarStyle());
+            QCOMPARE(
+                qApp->findChildren<toolkit::ScrollBarStyle *>(Qt::FindDirectChildrenOnly).size(),
+                1);
+        }
+        toolkit::ScrollBar *const madeAfter = barAt(2 * barHeight);
+        window.setFocus();
+        QTRY_VERIFY(window.hasFocus());
+        // Compared in one format: a bar that Fusion polished once stays
+        // without Qt::WA_OpaquePaintEvent, as Qt's own bars do, and is grabbed
+        // with an alpha channel where one made under Windows is not.
+        const auto picture = [](QWidget *bar) {
+            return bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage expected = picture(madeAfter);
+        QCOMPARE(picture(made), expected);
+        QCOMPARE(picture(alsoMade), expected);
+        for (toolkit::ScrollBar *bar : {made, alsoMade}) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, spot(QStringLiteral("left end")));
+            QCOMPARE(bar->value(), 49);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, spot(QStringLiteral("right end")));
+            QCOMPARE(bar->value(), 50);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, spot(QStringLiteral("three quarters")));
+            QCOMPARE(bar->value(), 52);
+        }
     }
 };
 
