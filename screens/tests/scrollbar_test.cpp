@@ -35,8 +35,8 @@ const QString breeze = QStringLiteral("Breeze");
 
 QStringList stylesToTry()
 {
-    const QStringList all = {QStringLiteral("Fusion"), QStringLiteral("Windows"), breeze,
-                             QStringLiteral("Arrowless")};
+    QStringList all = {QStringLiteral("Fusion"), QStringLiteral("Windows"), breeze,
+                       QStringLiteral("Arrowless")};
     const QString chosen = qEnvironmentVariable("SCROLLBAR_TEST_STYLE");
     if (chosen.isEmpty())
         return all;
