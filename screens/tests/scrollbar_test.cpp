@@ -2,16 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The toolkit's scroll bar under each style a desktop may give the program:
-// Fusion, Windows, Breeze where it is installed, and Arrowless, the tests'
-// own style that jumps on a trough click and draws no arrows, as Breeze
-// does. Under every one, an arrow moves by the small change, a click beside
-// the thumb by the large change, a dragged thumb changes the value once, on
-// release, and both arrows are drawn.
+// Fusion, Windows, Breeze, and Arrowless, the tests' own style that jumps on
+// a trough click and draws no arrows, as Breeze does. Under every one, an
+// arrow moves by the small change, a click beside the thumb by the large
+// change, a dragged thumb changes the value once, on release, and both arrows
+// are drawn. SCROLLBAR_TEST_STYLE names the one style to run under; without
+// it, all four.
 #include "scrollbar.h"
 #include "scrollbarpart.h"
+#include "scrollbarstyle.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
@@ -24,20 +28,32 @@ namespace {
 constexpr int barWidth = 137;
 constexpr int barHeight = 25;
 
+// Breeze for Qt 6 is the one style that a release may lack (Debian 12
+// packages none). Fusion and Windows come with Qt, and Arrowless is built
+// with the tests: where one of them cannot be loaded, the test fails.
+const QString breeze = QStringLiteral("Breeze");
+
 QStringList stylesToTry()
 {
-    return {QStringLiteral("Fusion"), QStringLiteral("Windows"), QStringLiteral("Breeze"),
-            QStringLiteral("Arrowless")};
+    QStringList all = {QStringLiteral("Fusion"), QStringLiteral("Windows"), breeze,
+                       QStringLiteral("Arrowless")};
+    const QString chosen = qEnvironmentVariable("SCROLLBAR_TEST_STYLE");
+    if (chosen.isEmpty())
+        return all;
+    if (!all.contains(chosen))
+        qFatal("SCROLLBAR_TEST_STYLE names %s, which is none of %s", qPrintable(chosen),
+               qPrintable(all.join(QStringLiteral(", "))));
+    return {chosen};
 }
 
-// Makes the desktop's style the one named, or skips where it is not installed.
+// Makes the desktop's style the one named; false where it cannot be loaded.
 bool useStyle(const QString &name)
 {
     if (!QStyleFactory::keys().contains(name, Qt::CaseInsensitive))
         return false;
     if (QApplication::style()->name().compare(name, Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(name));
-    return true;
+    return QApplication::style()->name().compare(name, Qt::CaseInsensitive) == 0;
 }
 
 std::unique_ptr<toolkit::ScrollBar> shownBar(int minimum, int maximum, int largeChange, int start)
@@ -73,19 +89,30 @@ QPoint spot(const QString &where)
     qFatal("no spot named %s", qPrintable(where));
 }
 
-// True if some row of a square of the picture, as wide as the bar is high
-// with its left edge at x, changes colour along its length: an arrow's
-// slanted edges do, where a plain trough or background, or a gradient across
-// the bar, stays one colour along each row. A margin all round is left out,
-// where a focus frame or a style's separator line may run.
-bool rowChangesColour(const QImage &picture, int x)
+// Where the colour changes along a row of the picture, between two columns.
+QList<bool> changesAlongRow(const QImage &picture, int row, int left, int right)
+{
+    QList<bool> changes;
+    for (int column = left + 1; column < right; ++column)
+        changes.append(picture.pixel(column, row) != picture.pixel(column - 1, row));
+    return changes;
+}
+
+// True if a square of the picture, as wide as the bar is high with its left
+// edge at x, holds a shape: the places where the colour changes along a row
+// move from one row to the row after next, as an arrow's slanted edges make
+// them. A plain trough, a dithered one (whose rows take turns), a gradient
+// across the bar and a line across it look the same there. A margin all
+// round is left out, where a focus frame or a style's separator line may run.
+bool holdsAShape(const QImage &picture, int x)
 {
     constexpr int margin = 5;
-    for (int row = margin; row < barHeight - margin; ++row) {
-        for (int column = x + margin + 1; column < x + barHeight - margin; ++column) {
-            if (picture.pixel(column, row) != picture.pixel(x + margin, row))
-                return true;
-        }
+    const int left = x + margin;
+    const int right = x + barHeight - margin;
+    for (int row = margin + 2; row < barHeight - margin; ++row) {
+        if (changesAlongRow(picture, row, left, right)
+            != changesAlongRow(picture, row - 2, left, right))
+            return true;
     }
     return false;
 }
@@ -96,6 +123,19 @@ class ScrollBarTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every row runs under the style of its "style" column. Only Breeze may
+    // be missing, and then the row is skipped.
+    void init()
+    {
+        QFETCH(QString, style);
+        if (useStyle(style))
+            return;
+        if (style == breeze)
+            QSKIP("Breeze for Qt 6 is not installed here");
+        QFAIL(qPrintable(QStringLiteral("the style %1 cannot be loaded (QT_PLUGIN_PATH=%2)")
+                             .arg(style, qEnvironmentVariable("QT_PLUGIN_PATH"))));
+    }
+
     void clicks_data()
     {
         QTest::addColumn<QString>("style");
@@ -132,8 +172,6 @@ private slots:
         QFETCH(int, start);
         QFETCH(QString, where);
         QFETCH(int, expected);
-        if (!useStyle(style))
-            QSKIP("the style is not installed here");
         const auto bar = shownBar(1, maximum, largeChange, start);
         QPoint point;
         if (where == QLatin1String("beside the thumb")) {
@@ -159,8 +197,6 @@ private slots:
     void dragChangesOnRelease()
     {
         QFETCH(QString, style);
-        if (!useStyle(style))
-            QSKIP("the style is not installed here");
         const auto bar = shownBar(1, 100, 2, 1);
         const QPoint thumb = scrollBarPart(bar.get(), QStyle::SC_ScrollBarSlider).center();
         QVERIFY2(QRect(QPoint(0, 0), bar->size()).contains(thumb), "the thumb is off the bar");
@@ -178,16 +214,12 @@ private slots:
         QCOMPARE(changes.count(), 1);
     }
 
-    // An arrow is drawn in each end, with the thumb kept away from it. (Not
-    // under Windows, whose dotted trough would hide a missing arrow from the
-    // check; its arrows are its own.)
+    // An arrow is drawn in each end, with the thumb kept away from it.
     void arrowsDrawn_data()
     {
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("end");
         for (const QString &style : stylesToTry()) {
-            if (style == QLatin1String("Windows"))
-                continue;
             QTest::addRow("%s: left", qPrintable(style)) << style << "left";
             QTest::addRow("%s: right", qPrintable(style)) << style << "right";
         }
@@ -197,19 +229,91 @@ private slots:
     {
         QFETCH(QString, style);
         QFETCH(QString, end);
-        if (!useStyle(style))
-            QSKIP("the style is not installed here");
         const bool left = end == QLatin1String("left");
         const auto bar = shownBar(1, 100, 2, left ? 100 : 1);
         const QImage picture = bar->grab().toImage();
         QCOMPARE(picture.size(), QSize(barWidth, barHeight));
         const int arrowAt = left ? 0 : barWidth - barHeight;
-        QVERIFY2(rowChangesColour(picture, arrowAt),
+        QVERIFY2(holdsAShape(picture, arrowAt),
                  qPrintable(QStringLiteral("no arrow is drawn at the %1 end").arg(end)));
-        // The trough beside it, a square as big, is plain: the check sees an
+        // The trough beside it, a square as big, holds none: the check sees an
         // arrow, not the bar's own look.
-        QVERIFY2(!rowChangesColour(picture, left ? barHeight : barWidth - 2 * barHeight),
+        QVERIFY2(!holdsAShape(picture, left ? barHeight : barWidth - 2 * barHeight),
                  "the trough is not plain");
+    }
+
+    // The desktop's style changed while the program runs, as KDE's System
+    // Settings changes it, and changed back and again: the bars already made
+    // wear it, each drawn as a bar made under it and moving as every bar
+    // does, and only one style for the bars is left.
+    void styleChangeReachesMadeBars_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("before");
+        const QStringList befores = {QStringLiteral("Fusion"), QStringLiteral("Windows"),
+                                     QStringLiteral("Arrowless")};
+        for (const QString &style : stylesToTry()) {
+            for (const QString &before : befores) {
+                if (before != style)
+                    QTest::addRow("%s after %s", qPrintable(style), qPrintable(before))
+                        << style << before;
+            }
+        }
+    }
+
+    void styleChangeReachesMadeBars()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, before);
+        QVERIFY2(useStyle(before), qPrintable(QStringLiteral("%1 cannot be loaded").arg(before)));
+        QWidget window;
+        window.setGeometry(500, 100, barWidth, 3 * barHeight);
+        const auto barAt = [&](int top) {
+            auto *bar = new toolkit::ScrollBar(1, 100, 1, 2, &window);
+            bar->setGeometry(0, top, barWidth, barHeight);
+            bar->setValue(50);
+            bar->show();
+            return bar;
+        };
+        toolkit::ScrollBar *const made = barAt(0);
+        toolkit::ScrollBar *const alsoMade = barAt(barHeight);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const QString &next : {style, before, style}) {
+            const QPointer<QStyle> old = made->style();
+            QVERIFY(useStyle(next));
+            QVERIFY2(old.isNull(),
+                     qPrintable(
+                         QStringLiteral("the bars' style is still there after %1").arg(next)));
+            const auto *worn = qobject_cast<const QProxyStyle *>(made->style());
+            QVERIFY2(worn, "the bar wears no proxy over the desktop's style");
+            QCOMPARE(worn->baseStyle()->name(), QApplication::style()->name());
+            QCOMPARE(made->style(), toolkit::scrollBarStyle());
+            QCOMPARE(alsoMade->style(), toolkit::scrollBarStyle());
+            QCOMPARE(
+                qApp->findChildren<toolkit::ScrollBarStyle *>(Qt::FindDirectChildrenOnly).size(),
+                1);
+        }
+        toolkit::ScrollBar *const madeAfter = barAt(2 * barHeight);
+        window.setFocus();
+        QTRY_VERIFY(window.hasFocus());
+        // Compared in one format: a bar that Fusion polished once stays
+        // without Qt::WA_OpaquePaintEvent, as Qt's own bars do, and is grabbed
+        // with an alpha channel where one made under Windows is not.
+        const auto picture = [](QWidget *bar) {
+            return bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage expected = picture(madeAfter);
+        QCOMPARE(picture(made), expected);
+        QCOMPARE(picture(alsoMade), expected);
+        for (toolkit::ScrollBar *bar : {made, alsoMade}) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, spot(QStringLiteral("left end")));
+            QCOMPARE(bar->value(), 49);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, spot(QStringLiteral("right end")));
+            QCOMPARE(bar->value(), 50);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, spot(QStringLiteral("three quarters")));
+            QCOMPARE(bar->value(), 52);
+        }
     }
 };
 

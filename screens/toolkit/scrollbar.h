@@ -15,8 +15,9 @@ namespace toolkit {
 // no focus and turns its arrow keys round by default.) The wheel turned
 // towards the student moves it right. Tracking is off, so a drag changes the
 // value once, on release. It has an arrow at each end and a click beside the
-// thumb pages, whatever the desktop's style (scrollbarstyle.h). With the
-// keyboard focus it wears the focus frame, a mark Qt's own bar never draws: a
+// thumb pages, whatever the desktop's style (scrollbarstyle.h), even one
+// changed while the program runs. With the keyboard focus it wears the focus
+// frame, a mark that not every style draws on a bar (Fusion draws none): a
 // student on the keyboard sees where the arrow keys will go (focusframe.h).
 class ScrollBar : public FocusFramed<QScrollBar> {
     Q_OBJECT

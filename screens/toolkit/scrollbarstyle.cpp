@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyleOptionSlider>
 
 #include <algorithm>
@@ -56,37 +57,22 @@ QStyleOptionSlider betweenArrows(const QStyleOptionSlider &bar, const QRect &bet
     return inner;
 }
 
-// While the desktop's style is asked about the bar between the arrows, its
-// own calls back through this proxy must get its own answers.
-class Passing {
-public:
-    explicit Passing(bool &flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Passing() { flag_ = was_; }
-    Passing(const Passing &) = delete;
-    Passing &operator=(const Passing &) = delete;
-
-private:
-    bool &flag_;
-    bool was_;
-};
-
 } // namespace
 
-ScrollBarStyle::ScrollBarStyle(const QString &styleName)
-    : QProxyStyle(styleName), madeFor_(styleName)
+ScrollBarStyle::ScrollBarStyle(const QString &styleName) : QProxyStyle(styleName)
 {
 }
 
-const QStyleOptionSlider *ScrollBarStyle::withoutArrows(ComplexControl control,
-                                                        const QStyleOptionComplex *option,
-                                                        const QWidget *widget) const
+const QStyleOptionSlider *ScrollBarStyle::barToAddArrowsTo(ComplexControl control,
+                                                           const QStyleOptionComplex *option,
+                                                           const QWidget *widget) const
 {
-    if (passing_ || control != CC_ScrollBar)
+    if (askingBaseStyle_ || control != CC_ScrollBar)
         return nullptr;
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
     if (!bar)
         return nullptr;
-    Passing passing(passing_);
+    const QScopedValueRollback asking(askingBaseStyle_, true);
     // A style without arrows may still give their rectangles, a few pixels
     // of margin that it draws nothing in (Breeze does): an arrow counts when
     // it is at least half as long as the style's own bars are thick.
@@ -111,7 +97,7 @@ int ScrollBarStyle::styleHint(StyleHint hint, const QStyleOption *option, const 
 QRect ScrollBarStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
                                      SubControl part, const QWidget *widget) const
 {
-    const QStyleOptionSlider *bar = withoutArrows(control, option, widget);
+    const QStyleOptionSlider *bar = barToAddArrowsTo(control, option, widget);
     if (!bar)
         return QProxyStyle::subControlRect(control, option, part, widget);
     const AddedArrows arrows = addedArrows(*bar);
@@ -124,7 +110,7 @@ QRect ScrollBarStyle::subControlRect(ComplexControl control, const QStyleOptionC
         break;
     }
     const QStyleOptionSlider inner = betweenArrows(*bar, arrows.between);
-    Passing passing(passing_);
+    const QScopedValueRollback asking(askingBaseStyle_, true);
     const QRect rect = baseStyle()->subControlRect(control, &inner, part, widget);
     return rect.isValid() ? rect.translated(arrows.between.topLeft()) : rect;
 }
@@ -134,7 +120,7 @@ QStyle::SubControl ScrollBarStyle::hitTestComplexControl(ComplexControl control,
                                                          const QPoint &point,
                                                          const QWidget *widget) const
 {
-    const QStyleOptionSlider *bar = withoutArrows(control, option, widget);
+    const QStyleOptionSlider *bar = barToAddArrowsTo(control, option, widget);
     if (!bar)
         return QProxyStyle::hitTestComplexControl(control, option, point, widget);
     const AddedArrows arrows = addedArrows(*bar);
@@ -145,7 +131,7 @@ QStyle::SubControl ScrollBarStyle::hitTestComplexControl(ComplexControl control,
     if (!arrows.between.contains(point))
         return SC_None;
     const QStyleOptionSlider inner = betweenArrows(*bar, arrows.between);
-    Passing passing(passing_);
+    const QScopedValueRollback asking(askingBaseStyle_, true);
     const SubControl hit =
         baseStyle()->hitTestComplexControl(control, &inner, point - arrows.between.topLeft(),
                                            widget);
@@ -161,7 +147,7 @@ QStyle::SubControl ScrollBarStyle::hitTestComplexControl(ComplexControl control,
 void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                                         QPainter *painter, const QWidget *widget) const
 {
-    const QStyleOptionSlider *bar = withoutArrows(control, option, widget);
+    const QStyleOptionSlider *bar = barToAddArrowsTo(control, option, widget);
     if (!bar) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
@@ -169,7 +155,7 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     const AddedArrows arrows = addedArrows(*bar);
     {
         const QStyleOptionSlider inner = betweenArrows(*bar, arrows.between);
-        Passing passing(passing_);
+        const QScopedValueRollback asking(askingBaseStyle_, true);
         painter->save();
         painter->translate(arrows.between.topLeft());
         baseStyle()->drawComplexControl(control, &inner, painter, widget);
@@ -177,25 +163,26 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     }
     const bool horizontal = bar->orientation == Qt::Horizontal;
     const bool rightToLeft = horizontal && bar->direction == Qt::RightToLeft;
-    drawArrow(*bar, SC_ScrollBarSubLine, arrows.subLine,
-              horizontal ? (rightToLeft ? PE_IndicatorArrowRight : PE_IndicatorArrowLeft)
-                         : PE_IndicatorArrowUp,
-              painter, widget);
-    drawArrow(*bar, SC_ScrollBarAddLine, arrows.addLine,
-              horizontal ? (rightToLeft ? PE_IndicatorArrowLeft : PE_IndicatorArrowRight)
-                         : PE_IndicatorArrowDown,
-              painter, widget);
+    drawAddedArrow(*bar, SC_ScrollBarSubLine, arrows.subLine,
+                   horizontal ? (rightToLeft ? PE_IndicatorArrowRight : PE_IndicatorArrowLeft)
+                              : PE_IndicatorArrowUp,
+                   painter, widget);
+    drawAddedArrow(*bar, SC_ScrollBarAddLine, arrows.addLine,
+                   horizontal ? (rightToLeft ? PE_IndicatorArrowLeft : PE_IndicatorArrowRight)
+                              : PE_IndicatorArrowDown,
+                   painter, widget);
 }
 
-// An added arrow in the style's own pictures: the arrow of its spin boxes and
-// menus, on a flat tool button that shows when the pointer is on it or it is
-// pressed, as the style's tool buttons do.
-void ScrollBarStyle::drawArrow(const QStyleOptionSlider &bar, SubControl part, const QRect &rect,
-                               PrimitiveElement arrow, QPainter *painter,
-                               const QWidget *widget) const
+// An added arrow in the base style's own pictures: the arrow its tool
+// buttons and menus draw, on a flat tool button that shows when the pointer
+// is on it or it is pressed, as its raised-on-hover tool buttons do.
+void ScrollBarStyle::drawAddedArrow(const QStyleOptionSlider &bar, SubControl part,
+                                    const QRect &rect, PrimitiveElement arrow, QPainter *painter,
+                                    const QWidget *widget) const
 {
-    QStyleOption button;
-    button.QStyleOption::operator=(bar);
+    // The bar's state, palette and direction, in an option of the plain
+    // kind that the arrow and the button read.
+    QStyleOption button(bar);
     button.rect = rect;
     button.state &= State_Enabled | State_Active | State_Window | State_MouseOver;
     button.state |= State_AutoRaise;
@@ -204,22 +191,55 @@ void ScrollBarStyle::drawArrow(const QStyleOptionSlider &bar, SubControl part, c
         button.state &= ~State_MouseOver;
     else if (bar.state & State_Sunken)
         button.state |= State_Sunken | State_On;
-    Passing passing(passing_);
+    const QScopedValueRollback asking(askingBaseStyle_, true);
     if (button.state & (State_MouseOver | State_Sunken))
         baseStyle()->drawPrimitive(PE_PanelButtonTool, &button, painter, widget);
     baseStyle()->drawPrimitive(arrow, &button, painter, widget);
 }
 
+namespace {
+
+// The bars' style for the application's present style.
+QPointer<ScrollBarStyle> current;
+
+ScrollBarStyle *madeForApplicationStyle();
+
+// The application's style has been replaced: every bar that wears the old
+// one is given one made for the new style (QWidget::setStyle unpolishes it
+// with the old and polishes it with the new), and the old one goes. At the
+// application's end, which deletes its style too, nothing is made: the
+// application deletes the old one with its other children.
+void followApplicationStyle(ScrollBarStyle *old)
+{
+    if (QCoreApplication::closingDown())
+        return;
+    ScrollBarStyle *next = madeForApplicationStyle();
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (widget->style() == old)
+            widget->setStyle(next);
+    }
+    delete old;
+}
+
+ScrollBarStyle *madeForApplicationStyle()
+{
+    QStyle *applicationStyle = QApplication::style();
+    auto *style = new ScrollBarStyle(applicationStyle->name());
+    style->setParent(qApp);
+    // QApplication::setStyle deletes the style it replaces once the new one
+    // is in place, as the application's style.
+    QObject::connect(applicationStyle, &QObject::destroyed, style,
+                     [style] { followApplicationStyle(style); });
+    current = style;
+    return style;
+}
+
+} // namespace
+
 QStyle *scrollBarStyle()
 {
-    // Owned by the application, and made again should its style change.
-    static QPointer<ScrollBarStyle> style;
-    const QString name = QApplication::style()->name();
-    if (!style || style->madeFor() != name) {
-        style = new ScrollBarStyle(name);
-        style->setParent(qApp);
-    }
-    return style;
+    return current ? current.data() : madeForApplicationStyle();
 }
 
 } // namespace toolkit

@@ -16,17 +16,18 @@ namespace toolkit {
 // Breeze among them, jump the thumb to the click) and whether there are arrow
 // buttons at all (the rectangles of SC_ScrollBarSubLine and
 // SC_ScrollBarAddLine: some styles give none, or a margin of a few pixels
-// drawn as nothing, as Breeze does). Here a trough click always
+// drawn as nothing, as Breeze does). Here a left click in the trough always
 // moves by the large change, and a style that gives no arrows gets one at
 // each end, drawn with its own arrow and button pictures; the trough and the
-// thumb between them stay the style's. A style that has both arrows is left
-// as it is.
+// thumb between them stay the style's. A style that has both arrows keeps
+// its own.
 class ScrollBarStyle : public QProxyStyle {
     Q_OBJECT
 
 public:
-    // The style named, made anew for the scroll bars (so that the
-    // application's own style object is never wrapped or owned twice).
+    // Over a new style made by the name given, which this proxy owns: a
+    // proxy over the application's own style object would take it from the
+    // application.
     explicit ScrollBarStyle(const QString &styleName);
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
@@ -38,23 +39,25 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget) const override;
 
-    // The application style's name that this one was made for.
-    const QString &madeFor() const { return madeFor_; }
-
 private:
-    // The bar's option when the arrows are to be added, otherwise null.
-    const QStyleOptionSlider *withoutArrows(ComplexControl control,
-                                            const QStyleOptionComplex *option,
-                                            const QWidget *widget) const;
-    void drawArrow(const QStyleOptionSlider &bar, SubControl part, const QRect &rect,
-                   PrimitiveElement arrow, QPainter *painter, const QWidget *widget) const;
+    // The scroll bar's option when the arrows are to be added to it, the base
+    // style giving it none of its own; otherwise null.
+    const QStyleOptionSlider *barToAddArrowsTo(ComplexControl control,
+                                               const QStyleOptionComplex *option,
+                                               const QWidget *widget) const;
+    void drawAddedArrow(const QStyleOptionSlider &bar, SubControl part, const QRect &rect,
+                        PrimitiveElement arrow, QPainter *painter, const QWidget *widget) const;
 
-    QString madeFor_;
-    // True while the desktop's style is asked on the arrows' behalf.
-    mutable bool passing_ = false;
+    // True while the base style is asked about the bar on this proxy's
+    // behalf: its own calls back through the proxy then get its own answers.
+    mutable bool askingBaseStyle_ = false;
 };
 
-// The one style of the program's scroll bars, for the application's style.
+// The style that every scroll bar of the program wears, made for the
+// application's style. Should the application's style be replaced while the
+// program runs (QApplication::setStyle, as KDE's platform theme calls when
+// the desktop's style is changed), each bar wearing it is given one made for
+// the new style, and the old one is deleted.
 QStyle *scrollBarStyle();
 
 } // namespace toolkit
