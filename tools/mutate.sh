@@ -38,7 +38,7 @@ mistakes=(
     setInvertedControls(false);|the wheel turned round"
 "screens/toolkit/navigator.cpp|        visible_->hide();|        { visible_->hide(); visible_->setParent(nullptr, visible_->windowFlags()); }|each visit a new native window"
 "screens/toolkit/controls.cpp|        box->setMaxLength(std::numeric_limits<int>::max());||text boxes stop at 32767 characters"
-"screens/toolkit/windowsystem.cpp|        qputenv(\"QT_QPA_PLATFORM\", \"xcb\");|        ;|native Wayland where Qt's plugin is installed"
+"screens/windowsystem/windowsystem.cpp|        qputenv(\"QT_QPA_PLATFORM\", \"xcb\");|        ;|native Wayland where Qt's plugin is installed"
 "screens/program/application.cpp|    if (!toolkit::runHandler([&] { navigator.start(); }))
         return toolkit::errorExitStatus;|    toolkit::runHandler([&] { navigator.start(); });|an error at start leaves the program running"
 "screens/toolkit/scrollbar.cpp|    triggerAction(action);|    triggerAction(action);
@@ -64,10 +64,10 @@ mistakes=(
 "screens/program/translations.cpp|{&qt_, &qtMended_, &program_}|{&qt_, &program_}|Qt's menus in English for Galician and Basque"
 "screens/translations/ondaval_ca@valencia.ts|<translation>Eixir</translation>|<translation>Sortir</translation>|Valencian says Catalan's Sortir"
 "screens/toolkit/accessibletextbox.cpp|    return box()->text().mid(startOffset, endOffset - startOffset);|    return box()->text().mid(startOffset, endOffset - startOffset - 1);|a screen reader reads a box one character short"
-"screens/toolkit/windowsystem.cpp|        if (saysNoDisplay(message))
+"screens/windowsystem/windowsystem.cpp|        if (saysNoDisplay(message))
             return stderrLine(faults.noDisplay);
 ||no display told as a missing platform plugin"
-"screens/toolkit/windowsystem.cpp|    return stderrLine(faults.pluginNotLoaded.arg(reasons.join(u' ')));|    return stderrLine(faults.noDisplay);|a missing platform plugin told as no display"
+"screens/windowsystem/windowsystem.cpp|    return stderrLine(faults.pluginNotLoaded.arg(reasons.join(u' ')));|    return stderrLine(faults.noDisplay);|a missing platform plugin told as no display"
 "screens/toolkit/controls.cpp|        if (byTabIndex[i - 1]->tabIndex == byTabIndex[i]->tabIndex)|        if (false)|one tab index given twice goes unnoticed"
 "screens/forms/form2.cpp|.tabIndex = 7, .opens = Form::Form1}|.tabIndex = 7}|the menu's Regresar opens nothing"
 "screens/toolkit/scrollbar.cpp|    setTracking(false);|    setTracking(true);|dragging a bar's thumb writes before it is let go"

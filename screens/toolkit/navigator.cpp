@@ -75,7 +75,7 @@ void Navigator::show(ScreenId screen)
     // that it is placed once, before it is seen.
     QMargins frame;
     if (created) {
-        frame = frameOfNewWindows();
+        frame = windowsystem::frameOfNewWindows();
         centreOnDisplay(next, frame);
         next.focusFirstControl();
     }

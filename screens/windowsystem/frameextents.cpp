@@ -10,7 +10,7 @@
 #include <chrono>
 #include <thread>
 
-namespace toolkit {
+namespace windowsystem {
 
 namespace {
 
@@ -85,4 +85,4 @@ QMargins frameOfNewWindows()
     return frame;
 }
 
-} // namespace toolkit
+} // namespace windowsystem
