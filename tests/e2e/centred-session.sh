@@ -20,8 +20,9 @@ panel_shown() {
     read -r id <"$1" 2>/dev/null || { echo "no panel yet"; return 1; }
     viewable "$id"
 }
-# The panels come first, mapped before the manager starts, which takes them
-# as a desktop's session gives them; the work area is the screen less each
+# The panels come first, each mapped before the manager starts, which takes
+# them as it takes the windows of a session it joins: openbox may leave one
+# mapped while it starts unmapped. The work area is the screen less each
 # panel's strip.
 read -r area_width area_height < <(xwininfo -root |
     awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
