@@ -28,11 +28,10 @@ mistakes=(
      .place = {5520, 1080, 2055, 375}, .tabIndex = 2,|.tabIndex = 2, .labelledBy = \"Label1(1)\"},
     {.name = \"HScroll1\", .kind = ControlKind::ScrollBar,
      .place = {5520, 1080, 2055, 375}, .tabIndex = 1,|two tab indexes swapped on Form7"
-"screens/toolkit/navigator.cpp|    if (created) {
-        centreOnDisplay(next);
+"screens/toolkit/navigator.cpp|        centreOnDisplay(next, frame);
         next.focusFirstControl();
-    }|    if (created)
-        centreOnDisplay(next);
+    }|        centreOnDisplay(next, frame);
+    }
     next.focusFirstControl();|the focus goes back to the first control at every visit"
 "screens/toolkit/scrollbar.cpp|    setTracking(false);|    setTracking(false);
     setInvertedControls(false);|the wheel turned round"
@@ -75,6 +74,8 @@ mistakes=(
 "screens/toolkit/navigator.cpp|    visible_ = &next;|    visible_ = &next;
     static QByteArray kept;
     kept.append(16, '-');|16 bytes kept at every change of screen"
+"screens/toolkit/navigator.cpp|display->availableGeometry();|display->geometry();|a screen centred on the whole display, under the panels"
+"screens/toolkit/navigator.cpp|    whole.moveTop(std::max(whole.top(), work.top()));|    whole.moveTop(whole.top());|a screen taller than the work area has its title bar under the top panel"
 )
 
 scratch=$(mktemp -d)
