@@ -28,17 +28,16 @@ mistakes=(
      .place = {5520, 1080, 2055, 375}, .tabIndex = 2,|.tabIndex = 2, .labelledBy = \"Label1(1)\"},
     {.name = \"HScroll1\", .kind = ControlKind::ScrollBar,
      .place = {5520, 1080, 2055, 375}, .tabIndex = 1,|two tab indexes swapped on Form7"
-"screens/toolkit/navigator.cpp|    if (created) {
-        centreOnDisplay(next);
+"screens/toolkit/navigator.cpp|        centreOnDisplay(next, frame);
         next.focusFirstControl();
-    }|    if (created)
-        centreOnDisplay(next);
+    }|        centreOnDisplay(next, frame);
+    }
     next.focusFirstControl();|the focus goes back to the first control at every visit"
 "screens/toolkit/scrollbar.cpp|    setTracking(false);|    setTracking(false);
     setInvertedControls(false);|the wheel turned round"
 "screens/toolkit/navigator.cpp|        visible_->hide();|        { visible_->hide(); visible_->setParent(nullptr, visible_->windowFlags()); }|each visit a new native window"
 "screens/toolkit/controls.cpp|        box->setMaxLength(std::numeric_limits<int>::max());||text boxes stop at 32767 characters"
-"screens/toolkit/windowsystem.cpp|        qputenv(\"QT_QPA_PLATFORM\", \"xcb\");|        ;|native Wayland where Qt's plugin is installed"
+"screens/windowsystem/windowsystem.cpp|        qputenv(\"QT_QPA_PLATFORM\", \"xcb\");|        ;|native Wayland where Qt's plugin is installed"
 "screens/program/application.cpp|    if (!toolkit::runHandler([&] { navigator.start(); }))
         return toolkit::errorExitStatus;|    toolkit::runHandler([&] { navigator.start(); });|an error at start leaves the program running"
 "screens/toolkit/scrollbar.cpp|    triggerAction(action);|    triggerAction(action);
@@ -64,10 +63,10 @@ mistakes=(
 "screens/program/translations.cpp|{&qt_, &qtMended_, &program_}|{&qt_, &program_}|Qt's menus in English for Galician and Basque"
 "screens/translations/ondaval_ca@valencia.ts|<translation>Eixir</translation>|<translation>Sortir</translation>|Valencian says Catalan's Sortir"
 "screens/toolkit/accessibletextbox.cpp|    return box()->text().mid(startOffset, endOffset - startOffset);|    return box()->text().mid(startOffset, endOffset - startOffset - 1);|a screen reader reads a box one character short"
-"screens/toolkit/windowsystem.cpp|        if (saysNoDisplay(message))
+"screens/windowsystem/windowsystem.cpp|        if (saysNoDisplay(message))
             return stderrLine(faults.noDisplay);
 ||no display told as a missing platform plugin"
-"screens/toolkit/windowsystem.cpp|    return stderrLine(faults.pluginNotLoaded.arg(reasons.join(u' ')));|    return stderrLine(faults.noDisplay);|a missing platform plugin told as no display"
+"screens/windowsystem/windowsystem.cpp|    return stderrLine(faults.pluginNotLoaded.arg(reasons.join(u' ')));|    return stderrLine(faults.noDisplay);|a missing platform plugin told as no display"
 "screens/toolkit/controls.cpp|        if (byTabIndex[i - 1]->tabIndex == byTabIndex[i]->tabIndex)|        if (false)|one tab index given twice goes unnoticed"
 "screens/forms/form2.cpp|.tabIndex = 7, .opens = Form::Form1}|.tabIndex = 7}|the menu's Regresar opens nothing"
 "screens/toolkit/scrollbar.cpp|    setTracking(false);|    setTracking(true);|dragging a bar's thumb writes before it is let go"
@@ -75,6 +74,8 @@ mistakes=(
 "screens/toolkit/navigator.cpp|    visible_ = &next;|    visible_ = &next;
     static QByteArray kept;
     kept.append(16, '-');|16 bytes kept at every change of screen"
+"screens/toolkit/navigator.cpp|display->availableGeometry();|display->geometry();|a screen centred on the whole display, under the panels"
+"screens/toolkit/navigator.cpp|    whole.moveTop(std::max(whole.top(), work.top()));|    whole.moveTop(whole.top());|a screen taller than the work area has its title bar under the top panel"
 )
 
 scratch=$(mktemp -d)

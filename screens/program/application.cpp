@@ -15,7 +15,7 @@ namespace {
 
 // The lines the program writes on its own, worded before Qt starts: one of
 // them is written while it starts, before a translator could be installed.
-toolkit::WindowSystemFaults faultLines(const Translations &translations)
+windowsystem::Faults faultLines(const Translations &translations)
 {
     const auto worded = [&](const char *source) {
         return translations.text("Application", source);
@@ -39,9 +39,9 @@ toolkit::WindowSystemFaults faultLines(const Translations &translations)
 Application::Application(int &argc, char **argv)
 {
     translations_.emplace(usersLanguage(Translations::languages()));
-    toolkit::prepareWindowSystem(faultLines(*translations_));
+    windowsystem::prepare(faultLines(*translations_));
     qt_.emplace(argc, argv);
-    toolkit::windowSystemStarted();
+    windowsystem::started();
 
     QApplication::setApplicationName(QStringLiteral("Ondaval"));
     // The desktop entry that starts the program: Qt hands it to the window

@@ -10,20 +10,13 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace toolkit {
 
 namespace {
-
-// The frame round a window as Qt knows it now.
-QMargins frameOf(const QWidget &window)
-{
-    const QRect whole = window.frameGeometry(), inside = window.geometry();
-    return {inside.left() - whole.left(), inside.top() - whole.top(),
-            whole.right() - inside.right(), whole.bottom() - inside.bottom()};
-}
 
 // Centres a window, frame and all, on the display's work area (the display
 // less its panels), given the frame it has or will have. A window taller or
@@ -75,16 +68,17 @@ void Navigator::show(ScreenId screen)
     // that it is placed once, before it is seen.
     QMargins frame;
     if (created) {
-        frame = frameOfNewWindows();
+        frame = windowsystem::frameOfNewWindows();
         centreOnDisplay(next, frame);
         next.focusFirstControl();
     }
     visible_ = &next;
     next.show();
     // Untold, the frame is known once the window is shown, where the
-    // platform knows it so soon (offscreen): centred by it then.
+    // platform knows it so soon (offscreen): centred by it then. Shown, the
+    // window has its native window.
     if (created && frame.isNull())
-        centreOnDisplay(next, frameOf(next));
+        centreOnDisplay(next, next.windowHandle()->frameMargins());
     // Without a window manager nothing else would give it the keyboard.
     next.activateWindow();
 }

@@ -92,7 +92,7 @@ void Screen::showEvent(QShowEvent *event)
 {
     // Before the first map, when a panel reads the window's names.
     if (!event->spontaneous() && !namedEntry_) {
-        nameDesktopEntry(*this);
+        windowsystem::nameDesktopEntry(winId());
         namedEntry_ = true;
     }
     imageRelease_.stop();

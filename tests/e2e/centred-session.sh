@@ -1,36 +1,84 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# One window manager's case of centred.sh, in a session bus of its own: the
-# manager, the program, and where the title screen's frame stands against
-# the work area's centre, which fails the case by more than 2 pixels.
-# Usage: centred-session.sh PROGRAM MANAGER [ARGUMENT...]
+# The case of centred.sh, in its session bus: the window manager, the
+# panels, the program, and every place the title screen's frame takes from
+# its first map on, each against the work area that the panels leave.
+# Usage: centred-session.sh PROGRAM DOCKPANEL WORK_FOLDER MANAGER PANELS
 set -u
-program=$1
-shift
+program=$1 panel=$2 work=$3
+read -ra manager <<<"$4"
+read -ra panels <<<"$5"
 . "$(dirname "$0")/../support/desktop.sh"
 trap 'stop_window_manager; [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null' EXIT
-start_window_manager "$@"
+events=$work/root-events
+watch_root_windows "$events"
+
+# True once the panel whose id file $1 holds is mapped.
+panel_shown() {
+    local id
+    read -r id <"$1" 2>/dev/null || { echo "no panel yet"; return 1; }
+    viewable "$id"
+}
+# The panels come first, each mapped before the manager starts, which takes
+# them as it takes the windows of a session it joins: openbox may leave one
+# mapped while it starts unmapped. The work area is the screen less each
+# panel's strip.
+read -r area_width area_height < <(xwininfo -root |
+    awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
+area_x=0 area_y=0
+for edge_thickness in "${panels[@]}"; do
+    thickness=${edge_thickness#*:}
+    case ${edge_thickness%:*} in
+        left) area_x=$((area_x + thickness)) area_width=$((area_width - thickness)) ;;
+        right) area_width=$((area_width - thickness)) ;;
+        top) area_y=$((area_y + thickness)) area_height=$((area_height - thickness)) ;;
+        bottom) area_height=$((area_height - thickness)) ;;
+        *) fail "no edge \"${edge_thickness%:*}\" for a panel" ;;
+    esac
+    "$panel" "${edge_thickness%:*}" "$thickness" >"$work/panel-$edge_thickness" &
+    wait_until "the panel $edge_thickness to be mapped" 10 panel_shown "$work/panel-$edge_thickness"
+done
+start_window_manager "${manager[@]}"
+area="$area_x $area_y $area_width $area_height"
+# True once the manager gives the work area that the panels leave.
+work_area_left() {
+    local given
+    given=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d' ' -f1-4)
+    [ "$given" = "$area" ] && return 0
+    echo "the work area is ${given:-not given}"
+    return 1
+}
+wait_until "${manager[0]} to give the work area $area" 10 work_area_left
+
 "$program" &
 app_pid=$!
 title=''
 window_of title "Ondaval. Quenrath."
 ready_for_input "$title"
-numbers_of() { xprop "$@" | sed -n 's/.*= //p' | tr -d ,; }
-read -r left right top bottom <<<"$(numbers_of -id "$title" _NET_FRAME_EXTENTS)"
-read -r area_x area_y area_width area_height _ <<<"$(numbers_of -root _NET_WORKAREA)"
-read -r x y <<<"$(window_origin "$title")"
-read -r width height < <(xwininfo -id "$title" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
-if [ -z "${bottom:-}" ] || [ -z "${area_height:-}" ]; then
-    fail "no frame extents or work area to measure by (frame: ${left:-} ${right:-} ${top:-} ${bottom:-})"
-fi
-# Twice the centres, so that an odd size needs no rounding.
-frame_x=$((2 * (x - left) + width + left + right)) frame_y=$((2 * (y - top) + height + top + bottom))
-area_cx=$((2 * area_x + area_width)) area_cy=$((2 * area_y + area_height))
-off_x=$(((frame_x - area_cx) / 2)) off_y=$(((frame_y - area_cy) / 2))
-if [ "${off_x#-}" -gt 2 ] || [ "${off_y#-}" -gt 2 ]; then
-    fail "under $1 the title screen's frame is centred $off_x,$off_y px off the work area's centre" \
-        "(client at $x,$y, ${width}x$height, frame $left $right $top $bottom, work area" \
-        "$area_x,$area_y ${area_width}x$area_height)"
-fi
-echo "under $1 the title screen's frame stands $off_x,$off_y px off the work area's centre"
+root_watch_caught_up "$events"
+places=$(frame_places_from_map "$events" "$title")
+[ -n "$places" ] || fail "under ${manager[0]} no frame of the title screen was seen mapped"
+
+# How far a frame's edge stands from where it belongs along one axis: $1 its
+# start, $2 its length, $3 and $4 the work area's. Centred when it fits,
+# otherwise at the work area's start.
+off_from_place() {
+    if [ "$2" -le "$4" ]; then
+        # Twice the centres, so that an odd size needs no rounding.
+        echo $(((2 * $1 + $2 - 2 * $3 - $4) / 2))
+    else
+        echo $(($1 - $3))
+    fi
+}
+while read -r x y width height; do
+    off_x=$(off_from_place "$x" "$width" "$area_x" "$area_width")
+    off_y=$(off_from_place "$y" "$height" "$area_y" "$area_height")
+    if [ "${off_x#-}" -gt 2 ] || [ "${off_y#-}" -gt 2 ]; then
+        fail "under ${manager[0]} the title screen's frame stood at $x,$y (${width}x$height)," \
+            "$off_x,$off_y px off its place on the work area $area; its places from its" \
+            "first map on: ${places//$'\n'/, }"
+    fi
+done <<<"$places"
+echo "under ${manager[0]} the title screen's frame stood at its place on the work area $area" \
+    "from its first map on: ${places//$'\n'/, }"

@@ -1,27 +1,27 @@
 #!/bin/bash
 # SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Where the title screen first stands under the window managers of the
-# classroom desktops, openbox and Xfce's xfwm4: the whole window, frame
-# included, centred on the work area within 2 pixels, and in that place from
-# the moment it is shown. Each window manager runs on an X server of its
-# own, in a session bus and a process namespace of its own (xfwm4 keeps its
-# settings behind the bus, and starts helpers that must end with it).
-# Skips (status 77) where a window manager or the session bus is missing.
-# Usage: centred.sh PROGRAM
+# Where the title screen stands from the moment it is first shown, under one
+# of the classroom desktops' window managers (openbox, Xfce's xfwm4) with
+# panels that leave a work area smaller than the screen: the whole window,
+# frame included, centred on the work area within 2 pixels; and where it is
+# wider or taller than the work area, its left edge or its title bar at the
+# work area's edge instead, within 2 pixels. Every place that its frame
+# takes from its first map on is read from the X server's events. The case
+# runs on an X server of its own, in a session bus and a process namespace
+# of its own (xfwm4 keeps its settings behind the bus, and starts helpers
+# that must end with it).
+# Usage: centred.sh PROGRAM DOCKPANEL MANAGER PANELS
+#   MANAGER: its command line ("xfwm4 --compositor=off"); PANELS: a panel
+#   along each edge named, EDGE:THICKNESS in pixels ("top:400 left:500")
 set -euo pipefail
-program=$1
+program=$1 panel=$2 manager_line=$3 panels=$4
 . "$(dirname "$0")/../support/desktop.sh"
-needs_installed openbox xfwm4 dbus-run-session
 test_script
 mkdir "$work/home"
 export HOME=$work/home
-for manager in "openbox" "xfwm4 --compositor=off"; do
-    start_xvfb
-    unset DBUS_SESSION_BUS_ADDRESS
-    read -ra command <<<"$manager"
-    "${own_processes[@]}" dbus-run-session -- \
-        bash "$(dirname "$0")/centred-session.sh" "$program" "${command[@]}" ||
-        fail "under ${command[0]} (above)"
-    stop_xvfb
-done
+start_xvfb
+unset DBUS_SESSION_BUS_ADDRESS
+"${own_processes[@]}" dbus-run-session -- \
+    bash "$(dirname "$0")/centred-session.sh" "$program" "$panel" "$work" "$manager_line" "$panels" ||
+    fail "under $manager_line (above)"

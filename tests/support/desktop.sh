@@ -517,6 +517,79 @@ stop_window_manager() {
     wm_pid=
 }
 
+# The windows on the screen as the X server tells of them, from before a
+# window is first shown: xev writes into file $1 every event of the root
+# window's children (made, reparented, mapped, moved or sized) and of the
+# root's properties, in the order the server sent them. Waits (up to 10
+# seconds) until xev listens; the watch ends with the X server.
+# Sets root_watch_pid.
+watch_root_windows() {
+    stdbuf -oL xev -root -event substructure -event property >"$1" 2>&1 &
+    root_watch_pid=$!
+    root_watch_caught_up "$1"
+}
+
+# Sets a mark on the root window, and is true once file $1 holds more than
+# $2 marks: one set since, which comes after every event the server sent
+# before it. 99 once xev (process $3) has ended.
+root_watch_marked() {
+    local marks
+    xprop -root -f ONDAVAL_TEST_MARK 8s -set ONDAVAL_TEST_MARK seen ||
+        { echo "no mark could be set on the root window"; return 1; }
+    marks=$(grep -c ONDAVAL_TEST_MARK "$1" || true)
+    [ "$marks" -le "$2" ] || return 0
+    kill -0 "$3" 2>/dev/null || { echo "xev ended: $(tail -n 2 "$1")"; return 99; }
+    echo "$marks marks in the watch, waiting for one more"
+    return 1
+}
+
+# Waits (up to 10 seconds) until the watch in file $1 holds every event the
+# server sent before now; the first time, until xev listens (a mark set
+# before that is not seen, and is set again).
+# Reads root_watch_pid.
+root_watch_caught_up() {
+    local marks
+    marks=$(grep -c ONDAVAL_TEST_MARK "$1" || true)
+    wait_until "the watch of the root window to catch up" 10 \
+        root_watch_marked "$1" "$marks" "$root_watch_pid"
+}
+
+# Prints where the frame of window $2 stood, as the watch in file $1 saw it,
+# from its first map on: "X Y WIDTH HEIGHT", its outside edge, once where it
+# was mapped and again at every move or change of size after. The frame is
+# the window that the manager first put window $2 in; none for a window that
+# no manager framed.
+frame_places_from_map() {
+    awk -v client="$(printf '0x%x' "$2")" '
+        BEGIN { RS = "" }
+        {
+            kind = $1; window = ""; parent = ""
+            for (i = 2; i < NF; i++) {
+                value = $(i + 1)
+                sub(/,$/, "", value)
+                if ($i == "synthetic" && value != "NO") next
+                if ($i == "window") window = value
+                else if ($i == "parent") parent = value
+                else if ($i == "width") width = value
+                else if ($i == "height") height = value
+                else if ($i == "border_width") border = value
+                else if ($i ~ /^\(-?[0-9]+,-?[0-9]+\),?$/) {
+                    split($i, xy, /[(),]/)
+                    x = xy[2]; y = xy[3]
+                }
+            }
+            if (kind == "CreateNotify" || kind == "ConfigureNotify") {
+                place[window] = x " " y " " (width + 2 * border) " " (height + 2 * border)
+                if (window == frame && mapped) print place[window]
+            } else if (kind == "ReparentNotify" && window == client && frame == "") {
+                frame = parent
+            } else if (kind == "MapNotify" && window == frame && !mapped) {
+                mapped = 1
+                print place[window]
+            }
+        }' "$1"
+}
+
 # Prints the X display number that weston (process $2) wrote into its log $1
 # for XWayland; 99 once weston has ended.
 xwayland_display_in() {

@@ -5,7 +5,7 @@
 
 #include <QMargins>
 
-namespace toolkit {
+namespace windowsystem {
 
 // The frame that the window manager puts round a new window of the
 // program's, in the program's pixels, learnt before any screen is made
@@ -15,4 +15,4 @@ namespace toolkit {
 // it gives no answer within a moment.
 QMargins frameOfNewWindows();
 
-} // namespace toolkit
+} // namespace windowsystem

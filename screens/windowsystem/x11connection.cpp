@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-namespace toolkit {
+namespace windowsystem {
 
 xcb_connection_t *x11Connection()
 {
@@ -30,4 +30,4 @@ xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-} // namespace toolkit
+} // namespace windowsystem

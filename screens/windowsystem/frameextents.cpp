@@ -10,12 +10,16 @@
 #include <chrono>
 #include <thread>
 
-namespace toolkit {
+namespace windowsystem {
 
 namespace {
 
-// How long a window's first show waits for the manager's answer: a manager
-// that answers does so at once; one that does not must not hold the screen.
+// How long a window's first show waits for the manager's answer. The answer
+// comes once the manager has turned to the request and set the property,
+// later on a busy machine or from a busy manager; the wait is bounded so
+// that a manager that never answers does not hold the screen. A later
+// answer is not used: the window is then placed as one whose frame is not
+// known beforehand.
 constexpr std::chrono::milliseconds answerAwaited(250);
 
 ReplyOf<xcb_get_property_reply_t> propertyOf(xcb_connection_t *connection, xcb_window_t window,
@@ -66,6 +70,8 @@ QMargins frameOfNewWindows()
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
+    // Qt's own reader takes the connection's events, so the property is read
+    // again until it is there rather than its change awaited.
     QMargins frame;
     const auto end = std::chrono::steady_clock::now() + answerAwaited;
     do {
@@ -85,4 +91,4 @@ QMargins frameOfNewWindows()
     return frame;
 }
 
-} // namespace toolkit
+} // namespace windowsystem

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace toolkit {
+namespace windowsystem {
 
 // The program's connection to the X server, for the few calls that Qt does
 // not make for it; none on another platform (Wayland, offscreen).
@@ -21,4 +21,4 @@ xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name);
 template <typename Reply>
 using ReplyOf = std::unique_ptr<Reply, decltype(&std::free)>;
 
-} // namespace toolkit
+} // namespace windowsystem

@@ -15,7 +15,7 @@
 
 #include <malloc.h>
 
-namespace toolkit {
+namespace windowsystem {
 
 namespace {
 
@@ -30,7 +30,7 @@ struct HeldMessage {
 
 QtMessageHandler qtHandler = nullptr;
 std::vector<HeldMessage> held;
-WindowSystemFaults faults;
+Faults faults;
 // Made ready beforehand: the loss may be noticed by another thread, which
 // must only read.
 QByteArray displayLostLine;
@@ -43,7 +43,7 @@ QByteArray stderrLine(const QString &text)
 [[noreturn]] void endWith(const QByteArray &line)
 {
     std::fputs(line.constData(), stderr);
-    std::_Exit(windowSystemFaultStatus);
+    std::_Exit(faultStatus);
 }
 
 // Qt's X platform reports a connection that broke under the program (the X
@@ -59,7 +59,7 @@ void endIfDisplayLost(const QString &text)
     static std::atomic_flag said = ATOMIC_FLAG_INIT;
     if (!said.test_and_set())
         std::fputs(displayLostLine.constData(), stderr);
-    std::_Exit(windowSystemFaultStatus);
+    std::_Exit(faultStatus);
 }
 
 // In a session whose locale is not UTF-8 (LANG=C, or no locale at all) Qt
@@ -139,7 +139,7 @@ void preferX11WhereThereIsADisplay()
 
 } // namespace
 
-void prepareWindowSystem(const WindowSystemFaults &worded)
+void prepare(const Faults &worded)
 {
     // A hidden window gives its image back (see Screen). glibc would raise
     // its mmap threshold on the first such free and keep the next image in
@@ -155,7 +155,7 @@ void prepareWindowSystem(const WindowSystemFaults &worded)
     qtHandler = qInstallMessageHandler(holdWhileStarting);
 }
 
-void windowSystemStarted()
+void started()
 {
     qInstallMessageHandler(passOnUnlessDisplayLost);
     for (const HeldMessage &message : held) {
@@ -167,4 +167,4 @@ void windowSystemStarted()
     held.shrink_to_fit();
 }
 
-} // namespace toolkit
+} // namespace windowsystem

@@ -6,17 +6,16 @@
 #include "x11connection.h"
 
 #include <QGuiApplication>
-#include <QWidget>
 
-namespace toolkit {
+namespace windowsystem {
 
-void nameDesktopEntry(QWidget &window)
+void nameDesktopEntry(WId window)
 {
     const QByteArray entry = QGuiApplication::desktopFileName().toUtf8();
     xcb_connection_t *connection = x11Connection();
     if (entry.isEmpty() || connection == nullptr)
         return;
-    const auto native = static_cast<xcb_window_t>(window.winId());
+    const auto native = static_cast<xcb_window_t>(window);
     const xcb_atom_t utf8 = atomNamed(connection, "UTF8_STRING");
     // KDE's name and GNOME's, read by their panels and docks and by the
     // desktops built on them.
@@ -29,4 +28,4 @@ void nameDesktopEntry(QWidget &window)
     xcb_flush(connection);
 }
 
-} // namespace toolkit
+} // namespace windowsystem

@@ -5,12 +5,12 @@
 
 #include <QString>
 
-namespace toolkit {
+namespace windowsystem {
 
 // The lines a student reads when the window system fails the program, each
 // worded by the program in the student's language and written to stderr
 // whole, as "PROGRAM: LINE".
-struct WindowSystemFaults {
+struct Faults {
     QString program;         // the program's command name
     QString noDisplay;       // no display, or one that does not answer
     QString pluginNotLoaded; // %1: Qt's own reason, as it gives it
@@ -26,10 +26,10 @@ struct WindowSystemFaults {
 // 1. Qt's messages are held while the application starts and passed on once
 // it has. A display lost later (the X server gone) ends the program the same
 // way, with status 1 and one line.
-void prepareWindowSystem(const WindowSystemFaults &faults);
-void windowSystemStarted();
+void prepare(const Faults &faults);
+void started();
 
 // The exit status of a program that the window system failed.
-constexpr int windowSystemFaultStatus = 1;
+constexpr int faultStatus = 1;
 
-} // namespace toolkit
+} // namespace windowsystem
