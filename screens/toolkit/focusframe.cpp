@@ -3,10 +3,13 @@
 
 #include "focusframe.h"
 
+#include <QCommonStyle>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
-#include <QRect>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +41,40 @@ double standsOut(const QColor &frame, const QPalette &palette)
                     contrastRatio(frame, palette.color(QPalette::Base)));
 }
 
+// How QFocusFrame is told where to stand: exactly over the control, not in
+// a margin round it, above it rather than under it, and not cut down to a
+// ring of the margin's width.
+class FocusFrameStyle : public QCommonStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin)
+            return 0;
+        return QCommonStyle::pixelMetric(metric, option, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_FocusFrame_AboveWidget)
+            return 1;
+        if (hint == SH_FocusFrame_Mask)
+            return 0;
+        return QCommonStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+QStyle *focusFrameStyle()
+{
+    static QStyle *const style = [] {
+        auto *made = new FocusFrameStyle;
+        made->setParent(QCoreApplication::instance());
+        return made;
+    }();
+    return style;
+}
+
 } // namespace
 
 double contrastRatio(const QColor &one, const QColor &other)
@@ -62,14 +99,45 @@ QColor focusFrameColour(const QPalette &palette)
     return best;
 }
 
-void drawFocusFrame(QPainter &painter, const QRect &edge, const QPalette &palette)
+FocusFrame::FocusFrame(QWidget *control) : QFocusFrame(control->parentWidget())
 {
-    QPen frame(focusFrameColour(palette));
+    setStyle(focusFrameStyle());
+    setWidget(control);
+}
+
+bool FocusFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == widget()) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // Over anything raised since, such as a frame a style adds.
+            raise();
+            update();
+            break;
+        case QEvent::FocusOut:
+            update();
+            break;
+        case QEvent::StyleChange:
+            // QFocusFrame hides itself until the control is shown again.
+            return false;
+        default:
+            break;
+        }
+    }
+    return QFocusFrame::eventFilter(watched, event);
+}
+
+void FocusFrame::paintEvent(QPaintEvent *)
+{
+    if (!widget() || !widget()->hasFocus())
+        return;
+    QPainter painter(this);
+    QPen frame(focusFrameColour(widget()->palette()));
     frame.setWidth(2);
     frame.setJoinStyle(Qt::MiterJoin);
     painter.setPen(frame);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(edge).adjusted(1, 1, -1, -1));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 } // namespace toolkit

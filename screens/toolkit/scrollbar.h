@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "focusframe.h"
-
 #include <QScrollBar>
 
 namespace toolkit {
@@ -16,9 +14,10 @@ namespace toolkit {
 // towards the student moves it right. Tracking is off, so a drag changes the
 // value once, on release. It has an arrow at each end and a click beside the
 // thumb pages, whatever the desktop's style (scrollbarstyle.h). With the
-// keyboard focus it wears the focus frame, a mark Qt's own bar never draws: a
-// student on the keyboard sees where the arrow keys will go (focusframe.h).
-class ScrollBar : public FocusFramed<QScrollBar> {
+// keyboard focus it wears the focus frame that the screen gives every control
+// Tab reaches, a mark Qt's own bar never draws: a student on the keyboard sees
+// where the arrow keys will go (focusframe.h).
+class ScrollBar : public QScrollBar {
     Q_OBJECT
 
 public:
