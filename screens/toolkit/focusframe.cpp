@@ -33,12 +33,29 @@ double luminance(const QColor &colour)
         + 0.0722 * channel(rgb.blue());
 }
 
+// The colour a quarter of the way from one colour to the other.
+QColor quarterWay(const QColor &from, const QColor &to)
+{
+    const QColor one = from.toRgb();
+    const QColor other = to.toRgb();
+    const auto step = [](int start, int end) { return start + (end - start) / 4; };
+    return QColor(step(one.red(), other.red()), step(one.green(), other.green()),
+                  step(one.blue(), other.blue()));
+}
+
 // How far a frame of this colour stands out from what lies on either side
-// of it: the window around the control, and a text box's background within.
+// of it and beneath it: the window around the control; a text box's or a
+// button's background within; and the lines that the style draws the
+// control's edge with, which the frame covers. Fusion and Breeze draw those
+// about a quarter of the way from the window's colour to its text's.
 double standsOut(const QColor &frame, const QPalette &palette)
 {
-    return std::min(contrastRatio(frame, palette.color(QPalette::Window)),
-                    contrastRatio(frame, palette.color(QPalette::Base)));
+    const QColor line =
+        quarterWay(palette.color(QPalette::Window), palette.color(QPalette::WindowText));
+    double least = contrastRatio(frame, line);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        least = std::min(least, contrastRatio(frame, palette.color(role)));
+    return least;
 }
 
 // How QFocusFrame is told where to stand: exactly over the control, not in
@@ -87,8 +104,8 @@ double contrastRatio(const QColor &one, const QColor &other)
 QColor focusFrameColour(const QPalette &palette)
 {
     const QColor highlight = palette.color(QPalette::Highlight);
-    const QColor candidates[] = {highlight.darker(125), highlight,
-                                 palette.color(QPalette::WindowText)};
+    const QColor candidates[] = {highlight.darker(125), highlight.darker(150), highlight,
+                                 highlight.lighter(150), palette.color(QPalette::WindowText)};
     QColor best = candidates[0];
     for (const QColor &candidate : candidates) {
         if (standsOut(candidate, palette) >= leastContrast)

@@ -14,10 +14,12 @@ class QPalette;
 namespace toolkit {
 
 // The colour of the focus frame: the one Fusion gives a focused text box's
-// frame (the palette's highlight a shade darker) where it stands out from the
-// window and from a text box's background by at least 3:1 (WCAG's contrast
-// for what is not text), as in a light theme; otherwise the highlight
-// itself, or else the window's text colour, which a dark theme keeps light.
+// frame (the palette's highlight a shade darker) where it stands out by at
+// least 3:1 (WCAG's contrast for what is not text) from the window, from a
+// text box's and a button's background and from the lines a style draws a
+// control's edge with; otherwise the first of the highlight two shades darker,
+// the highlight itself or a shade lighter that does, or else the window's
+// text colour, which a dark theme keeps light.
 QColor focusFrameColour(const QPalette &palette);
 
 // The frame that a control wears while it has the keyboard focus, two pixels
