@@ -11,14 +11,16 @@
 // their palettes as Qt takes them from each desktop (Adwaita-dark through the
 // GTK platform theme, Breeze Dark through KDE's). With THEME_PALETTE naming a
 // style, the test takes instead the palette that the platform theme of its
-// environment gives with that style, dark or light as THEME_SHADE says; it
-// skips only where that style is not installed at all, and fails where the
-// style is there but the theme did not give it or its colours.
+// environment gives with that style, dark or light as THEME_SHADE says, in
+// rows named by THEME_NAME; it skips only where that style is not installed
+// at all, and fails where the style is there but the theme did not give it
+// or its colours.
 #include "focusframe.h"
 #include "programfixture.h"
 
 #include <QImage>
 #include <QPalette>
+#include <QStyleFactory>
 
 namespace {
 
@@ -153,11 +155,19 @@ private slots:
         QList<QPair<QString, QPalette>> palettes;
         const QString themeStyle = qEnvironmentVariable("THEME_PALETTE");
         if (!themeStyle.isEmpty()) {
-            if (QApplication::style()->name().compare(themeStyle, Qt::CaseInsensitive) != 0)
-                QSKIP("the platform theme did not give its style: it is not installed");
-            if (QApplication::palette().color(QPalette::Window).lightness() >= 128)
-                QSKIP("the platform theme gave no dark colours: they are not installed");
-            palettes.append({QStringLiteral("the platform theme's"), QApplication::palette()});
+            if (!QStyleFactory::keys().contains(themeStyle, Qt::CaseInsensitive))
+                QSKIP("the style is not installed: this release has none for this Qt");
+            QVERIFY2(QApplication::style()->name().compare(themeStyle, Qt::CaseInsensitive) == 0,
+                     qPrintable(QStringLiteral("the platform theme gave the style %1, not the "
+                                               "installed %2: is the theme installed?")
+                                    .arg(QApplication::style()->name(), themeStyle)));
+            const bool dark = qEnvironmentVariable("THEME_SHADE") == QLatin1String("dark");
+            const QColor window = QApplication::palette().color(QPalette::Window);
+            QVERIFY2((window.lightness() < 128) == dark,
+                     qPrintable(QStringLiteral("the platform theme gave the window %1, not %2 "
+                                               "colours: are they installed?")
+                                    .arg(window.name(), dark ? "dark" : "light")));
+            palettes.append({qEnvironmentVariable("THEME_NAME"), QApplication::palette()});
         } else {
             palettes.append({QStringLiteral("the style's own"), QApplication::palette()});
             // clang-format off
