@@ -58,7 +58,8 @@ void walk(QAccessibleInterface *parent, int depth, const std::function<bool(QObj
                              .arg(QLatin1String(object->metaObject()->className()),
                                   object->objectName(), child->text(QAccessible::Name))
                              .arg(int(child->role()))
-                             .arg(parent->object()->objectName());
+                             .arg(depth == 0 ? QStringLiteral("the screen")
+                                             : parent->object()->objectName());
         walk(child, depth + 1, allowed, strangers);
     }
 }
@@ -121,7 +122,9 @@ private slots:
         program.open(form);
         toolkit::Screen *screen = program.screen(form);
         const auto isControl = [&](QObject *object) {
-            return screen->controls().widget(object->objectName()) == object;
+            const toolkit::Controls &controls = screen->controls();
+            return controls.has(object->objectName())
+                && controls.widget(object->objectName()) == object;
         };
         QStringList strangers;
         walk(accessible(screen), 0, isControl, strangers);
