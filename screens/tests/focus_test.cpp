@@ -206,6 +206,8 @@ private slots:
             QWidget *control = order[i];
             // Around the control, where a style may draw its mark outside it.
             const QRect around = control->geometry().adjusted(-3, -3, 3, 3);
+            QVERIFY2(screen->rect().contains(around),
+                     "the control lies too near the window's edge to be seen with its margin");
             QVERIFY(focusOn(order[(i + 1) % order.size()]));
             const QImage unfocused = screen->grab(around).toImage();
             QVERIFY(focusOn(control));
