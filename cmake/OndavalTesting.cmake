@@ -85,9 +85,13 @@ endfunction()
 # A run of such a program (built with ondaval_gui_test_program): NAME, the
 # PROGRAM, its ARGS (test functions), and ENVIRONMENT beyond the headless
 # UTF-8 C locale, with SANITIZER_ENVIRONMENT added in the sanitizer build;
-# FIXTURES that it needs.
+# FIXTURES that it needs; the command it runs IN (a script of
+# tests/support that runs the program on a desktop of its own, where
+# offscreen will not do). With SKIPS, a run whose program skips (Qt Test's
+# "SKIP   :" line, for what this release cannot install) is reported as
+# skipped, not as passed.
 function(ondaval_gui_test)
-    cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;PROGRAM;TIMEOUT"
+    cmake_parse_arguments(PARSE_ARGV 0 test "SKIPS" "NAME;PROGRAM;TIMEOUT;IN"
                           "ARGS;ENVIRONMENT;SANITIZER_ENVIRONMENT;FIXTURES")
     if(NOT test_PROGRAM)
         set(test_PROGRAM ${test_NAME})
@@ -97,12 +101,15 @@ function(ondaval_gui_test)
         set(test_TIMEOUT 300)
     endif()
     add_test(NAME ${test_NAME}
-        COMMAND ${ONDAVAL_OWN_RUNTIME} $<TARGET_FILE:${test_PROGRAM}> ${test_ARGS})
+        COMMAND ${ONDAVAL_OWN_RUNTIME} ${test_IN} $<TARGET_FILE:${test_PROGRAM}> ${test_ARGS})
     set_tests_properties(${test_NAME} PROPERTIES
         ENVIRONMENT "${ONDAVAL_HEADLESS};${ONDAVAL_LANGUAGE_FROM_LOCALE};LC_ALL=C.UTF-8;${test_ENVIRONMENT}"
         TIMEOUT ${test_TIMEOUT})
     if(test_FIXTURES)
         set_tests_properties(${test_NAME} PROPERTIES FIXTURES_REQUIRED "${test_FIXTURES}")
+    endif()
+    if(test_SKIPS)
+        set_tests_properties(${test_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP   : ")
     endif()
     ondaval_sanitizer_environment(${test_NAME} ${test_SANITIZER_ENVIRONMENT})
 endfunction()

@@ -5,6 +5,9 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QScrollBar>
+
+#include <functional>
 
 Q_DECLARE_METATYPE(Form)
 
@@ -24,6 +27,41 @@ QAccessibleTextInterface *textOf(QWidget *widget)
     if (!text)
         qFatal("%s has no accessible text", qPrintable(widget->objectName()));
     return text;
+}
+
+// The parts that Qt itself makes inside a control, which a reader finds in
+// any Qt program: a scroll area's viewport and bar containers, named by Qt,
+// and the bars in them.
+bool isQtsOwnPart(const QObject *object)
+{
+    if (object->objectName().startsWith(QLatin1String("qt_")))
+        return true;
+    return qobject_cast<const QScrollBar *>(object) && object->parent()
+        && object->parent()->objectName().startsWith(QLatin1String("qt_scrollarea_"));
+}
+
+// Every accessible object under `parent`, by the names of their objects, in
+// the order a reader meets them, with those that are neither Qt's own parts
+// nor `allowed` at the top level.
+void walk(QAccessibleInterface *parent, int depth, const std::function<bool(QObject *)> &allowed,
+          QStringList &strangers)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        QObject *object = child ? child->object() : nullptr;
+        if (!object) {
+            strangers << QStringLiteral("an object-less child");
+            continue;
+        }
+        if (!(depth == 0 ? allowed(object) : isQtsOwnPart(object)))
+            strangers << QStringLiteral("%1 \"%2\" (%3, role %4) under %5")
+                             .arg(QLatin1String(object->metaObject()->className()),
+                                  object->objectName(), child->text(QAccessible::Name))
+                             .arg(int(child->role()))
+                             .arg(depth == 0 ? QStringLiteral("the screen")
+                                             : parent->object()->objectName());
+        walk(child, depth + 1, allowed, strangers);
+    }
 }
 
 } // namespace
@@ -65,6 +103,35 @@ private slots:
         // Its controls are still its children, in the tree a reader walks.
         QVERIFY(window->childCount() > 0);
         QCOMPARE(window->child(0)->parent()->object(), program.screen(form));
+    }
+
+    // A reader finds on each screen its controls and, inside them, only what
+    // Qt makes in such a control: nothing that marks the focus or is drawn
+    // over a control adds an object of its own.
+    void treeHoldsTheControlsAlone_data()
+    {
+        QTest::addColumn<Form>("form");
+        for (const ScreenEntry &entry : screenList())
+            QTest::addRow("Form%d", int(entry.form)) << entry.form;
+    }
+
+    void treeHoldsTheControlsAlone()
+    {
+        QFETCH(Form, form);
+        Program program;
+        program.open(form);
+        toolkit::Screen *screen = program.screen(form);
+        const auto isControl = [&](QObject *object) {
+            const toolkit::Controls &controls = screen->controls();
+            return controls.has(object->objectName())
+                && controls.widget(object->objectName()) == object;
+        };
+        QStringList strangers;
+        walk(accessible(screen), 0, isControl, strangers);
+        QVERIFY2(strangers.isEmpty(), qPrintable(strangers.join(QStringLiteral("; "))));
+        // The move list's three: its viewport and its two bars' containers.
+        if (form == Form::Form8)
+            QCOMPARE(accessible(program.control(Form::Form8, "Text1"))->childCount(), 3);
     }
 
     // What a screen reader announces for each bar and box: the label that

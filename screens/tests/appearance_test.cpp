@@ -127,15 +127,16 @@ private slots:
         Program program;
         program.open(Form::Form5);
         toolkit::Screen *screen = program.screen(Form::Form5);
-        QHash<QString, QRect> before;
+        // Every widget on it, each focus frame too.
+        QHash<QWidget *, QRect> before;
         for (QWidget *child :
              screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            before.insert(child->objectName(), child->geometry());
+            before.insert(child, child->geometry());
         screen->resize(400, 300);
         screen->resize(1000, 700);
         for (QWidget *child :
              screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            QCOMPARE(child->geometry(), before.value(child->objectName()));
+            QCOMPARE(child->geometry(), before.value(child));
         QCOMPARE(program.control(Form::Form5, "HScroll2")->geometry(), QRect(376, 136, 137, 25));
     }
 
@@ -244,10 +245,12 @@ private slots:
             // int where -Wconversion sees it.
             QVERIFY(QTest::qWaitFor([&] { return program.control(form, name)->hasFocus(); }));
         };
+        // The bar as the screen shows it, with what lies over it.
+        const auto picture = [&] { return program.screen(form)->grab(place).toImage(); };
         focusOn(bar.constData());
-        const QImage focused = scrollBar->grab().toImage();
+        const QImage focused = picture();
         focusOn(elsewhere.constData());
-        const QImage unfocused = scrollBar->grab().toImage();
+        const QImage unfocused = picture();
         QCOMPARE(scrollBar->geometry(), place);
 
         // The frame: a band two pixels wide all round, in a colour of its own.
@@ -262,7 +265,7 @@ private slots:
                      qPrintable(QStringLiteral("no frame at %1,%2").arg(edge.x()).arg(edge.y())));
 
         focusOn(bar.constData());
-        QCOMPARE(scrollBar->grab().toImage(), focused);
+        QCOMPARE(picture(), focused);
     }
 };
 

@@ -49,7 +49,7 @@ QWidget *create(const ControlRow &row, const char *context, QWidget *screen)
         return label;
     }
     case ControlKind::Button: {
-        auto *button = new FocusFramed<QPushButton>(caption, screen);
+        auto *button = new QPushButton(caption, screen);
         // Outside a dialog a button ignores Enter unless it is auto-default;
         // no button is a screen-wide default.
         button->setAutoDefault(true);
@@ -59,7 +59,7 @@ QWidget *create(const ControlRow &row, const char *context, QWidget *screen)
     case ControlKind::ScrollBar:
         return new ScrollBar(row.minimum, row.maximum, row.smallChange, row.largeChange, screen);
     case ControlKind::TextBox: {
-        auto *box = new FocusFramed<QLineEdit>(screen);
+        auto *box = new QLineEdit(screen);
         // A text box has no length limit of its own; QLineEdit's default
         // would cut what is written or pasted at 32767 characters.
         box->setMaxLength(std::numeric_limits<int>::max());
@@ -130,6 +130,9 @@ void Controls::add(const ControlRow &row, QWidget *control, const char *fontFace
     if (row.tabIndex >= 0 && row.kind != ControlKind::Label
         && !(control->focusPolicy() & Qt::TabFocus))
         qFatal("the control %s has a tab index but takes no focus", qPrintable(name));
+    // Every control that Tab reaches shows where the keys go.
+    if (control->focusPolicy() & Qt::TabFocus)
+        new FocusFrame(control);
 }
 
 void Controls::orderForTab(const std::vector<ControlRow> &table)

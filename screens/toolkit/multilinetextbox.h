@@ -11,9 +11,10 @@ namespace toolkit {
 // A multi-line text box with a vertical scroll bar. Its text is read and
 // written whole, and a line break in it is a carriage return followed by a
 // line feed, as in the texts the program writes. Tab moves the focus on
-// rather than typing a tab. With the keyboard focus it wears the frame of a
-// focused scroll bar along its edge, over its border and scroll bar: a text cursor
-// alone is too faint a mark of where the keys go.
+// rather than typing a tab. With the keyboard focus it wears the focus frame
+// along its edge, over its border and its scroll bar, as every control that
+// Tab reaches does (focusframe.h): a text cursor alone is too faint a mark of
+// where the keys go.
 class MultiLineTextBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -22,14 +23,6 @@ public:
 
     QString text() const;
     void setText(const QString &text);
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-
-private:
-    QWidget *focusFrame_;
 };
 
 } // namespace toolkit

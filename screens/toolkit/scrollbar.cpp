@@ -10,7 +10,7 @@
 namespace toolkit {
 
 ScrollBar::ScrollBar(int minimum, int maximum, int smallChange, int largeChange, QWidget *parent)
-    : FocusFramed<QScrollBar>(Qt::Horizontal, parent)
+    : QScrollBar(Qt::Horizontal, parent)
 {
     setRange(minimum, maximum);
     setSingleStep(smallChange);

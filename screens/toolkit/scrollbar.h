@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "focusframe.h"
-
 #include <QScrollBar>
 
 namespace toolkit {
@@ -17,9 +15,10 @@ namespace toolkit {
 // value once, on release. It has an arrow at each end and a click beside the
 // thumb pages, whatever the desktop's style (scrollbarstyle.h), even one
 // changed while the program runs. With the keyboard focus it wears the focus
-// frame, a mark that not every style draws on a bar (Fusion draws none): a
-// student on the keyboard sees where the arrow keys will go (focusframe.h).
-class ScrollBar : public FocusFramed<QScrollBar> {
+// frame that the screen gives every control Tab reaches, a mark that not
+// every style draws on a bar (Fusion draws none): a student on the keyboard
+// sees where the arrow keys will go (focusframe.h).
+class ScrollBar : public QScrollBar {
     Q_OBJECT
 
 public:
