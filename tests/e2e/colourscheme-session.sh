@@ -1,0 +1,133 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The session of colourscheme.sh, run by it inside a session bus and a
+# process namespace of their own (in_accessible_session), with GNOME's
+# settings in dconf under the test's home: the colour scheme set as GNOME's
+# Settings sets it, the settings portal started by the bus as a desktop's
+# first program starts it, and the program's screens seen from their
+# pictures. What goes wrong fails the session, saying why on stderr.
+# Usage: colourscheme-session.sh PROGRAM CONTROLPLACES WORK
+set -u
+PROGRAM=$1 PLACES=$2 WORK=$3
+. "$(dirname "$0")/../support/desktop.sh"
+fail_details() { echo "the program wrote: $(cat "$WORK/program.out" 2>/dev/null)"; }
+# What window_of and wait_for_end find.
+title='' menu='' status=''
+picture=$WORK/screen.png
+
+# The relative luminance (WCAG's) of colour "R G B", and the contrast of two.
+luminance() {
+    awk -v rgb="$1" 'function c(v) { v /= 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
+        BEGIN { split(rgb, p, " "); printf "%.4f\n", 0.2126 * c(p[1]) + 0.7152 * c(p[2]) + 0.0722 * c(p[3]) }'
+}
+contrast() {
+    awk -v a="$(luminance "$1")" -v b="$(luminance "$2")" \
+        'BEGIN { if (a < b) { t = a; a = b; b = t } printf "%.2f\n", (a + 0.05) / (b + 0.05) }'
+}
+
+# Takes window $1's picture into $picture and sets background to its
+# commonest colour ("R G B"), which is the window's own.
+take_picture() {
+    import -window "$1" "$picture" 2>/dev/null || return 1
+    background=$(convert "$picture" -format %c histogram:info:- | sort -rn | head -n 1 |
+        sed -n 's/^[^(]*( *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3/p')
+    [ -n "$background" ]
+}
+
+# True if window $1 looks as scheme $2 (dark or light) has it: its
+# background's luminance below 0.1, or above 0.6. Prints what it saw.
+looks() {
+    local seen
+    take_picture "$1" || { echo "no picture of window $1"; return 1; }
+    seen=$(luminance "$background")
+    echo "the background is $background (luminance $seen)"
+    case $2 in
+        dark) awk -v l="$seen" 'BEGIN { exit !(l < 0.1) }' ;;
+        light) awk -v l="$seen" 'BEGIN { exit !(l > 0.6) }' ;;
+    esac
+}
+
+# The colour at X,Y of $picture, "R G B".
+colour_at() {
+    convert "$picture" -crop "1x1+$1+$2" -depth 8 txt:- |
+        sed -n 's/^0,0: *( *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3/p'
+}
+
+# How far the focus frame of control $2 of screen $1 stands out from the
+# background in $picture (take_picture): on each of its four edges, at the
+# edge's middle, the pixel of the most contrast within 3 pixels either side
+# of the edge; the least of the four is printed.
+frame_contrast() {
+    local x y width height least=99 edge offset best seen
+    read -r x y width height <<<"${control_places["$1 $2"]}"
+    for edge in left right top bottom; do
+        best=0
+        for offset in -3 -2 -1 0 1 2 3; do
+            case $edge in
+                left) seen=$(colour_at $((x + offset + 1)) $((y + height / 2))) ;;
+                right) seen=$(colour_at $((x + width - 2 + offset)) $((y + height / 2))) ;;
+                top) seen=$(colour_at $((x + width / 2)) $((y + offset + 1))) ;;
+                bottom) seen=$(colour_at $((x + width / 2)) $((y + height - 2 + offset))) ;;
+            esac
+            seen=$(contrast "$seen" "$background")
+            best=$(awk -v a="$best" -v b="$seen" 'BEGIN { print (b > a ? b : a) }')
+        done
+        least=$(awk -v a="$least" -v b="$best" 'BEGIN { print (b < a ? b : a) }')
+    done
+    echo "$least"
+}
+
+gsettings_set() {
+    gsettings set org.gnome.desktop.interface color-scheme "$1" ||
+        fail "gsettings could not set the colour scheme to $1"
+}
+# True once the settings portal gives colour scheme $1 (1 dark, 2 light).
+portal_says() {
+    local answer
+    answer=$(dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop \
+        /org/freedesktop/portal/desktop org.freedesktop.portal.Settings.Read \
+        string:org.freedesktop.appearance string:color-scheme 2>&1)
+    [[ $answer == *"uint32 $1"* ]] && return 0
+    echo "$answer"
+    return 1
+}
+# Waits until window $1 ($3 names it) looks as scheme $2 has it.
+seen_as() {
+    wait_until "$3 to look $2" 30 looks "$1" "$2"
+}
+# Fails unless the focused control $3 of screen $2 in window $1 wears a frame
+# at 3:1 or more against the window.
+frame_stands_out() {
+    local ratio
+    take_picture "$1" || fail "no picture of window $1"
+    ratio=$(frame_contrast "$2" "$3")
+    awk -v r="$ratio" 'BEGIN { exit !(r >= 3) }' ||
+        fail "the focus frame of $2 $3 stands out $ratio:1 from the background $background"
+}
+
+read_places "$PLACES"
+gsettings_set prefer-dark
+wait_until "the settings portal to say dark" 30 portal_says 1
+"$PROGRAM" >"$WORK/program.out" 2>&1 &
+pid=$!
+window_of title "Ondaval. Quenrath."
+ready_for_input "$title"
+seen_as "$title" dark "the title screen"
+frame_stands_out "$title" Form1 Command1
+click_control "$title" Form1 Command2
+window_of menu "Ondaval. Quenrath." 30 "$title"
+ready_for_input "$menu"
+seen_as "$menu" dark "the menu"
+gsettings_set prefer-light
+seen_as "$menu" light "the menu, set light while shown"
+click_control "$menu" Form2 "Command1(6)"
+shown_again "$title" "the title screen"
+ready_for_input "$title"
+seen_as "$title" light "the title screen, set light while hidden"
+gsettings_set prefer-dark
+seen_as "$title" dark "the title screen, set dark again"
+click_control "$title" Form1 Command1
+wait_for_end status "$pid" 10 "at Salir"
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
