@@ -14,7 +14,7 @@ PROGRAM=$1 PLACES=$2 WORK=$3
 . "$(dirname "$0")/../support/desktop.sh"
 fail_details() { echo "the program wrote: $(cat "$WORK/program.out" 2>/dev/null)"; }
 # What window_of and wait_for_end find.
-title='' menu='' status=''
+title='' menu='' screen='' status='' frame=''
 picture=$WORK/screen.png
 
 # The relative luminance (WCAG's) of colour "R G B", and the contrast of two.
@@ -58,12 +58,13 @@ colour_at() {
 # How far the focus frame of control $2 of screen $1 stands out from the
 # background in $picture (take_picture): on each of its four edges, at the
 # edge's middle, the pixel of the most contrast within 3 pixels either side
-# of the edge; the least of the four is printed.
+# of the edge is the frame's there. Prints the least of the four contrasts
+# and that edge's frame colour: "3.47 48 140 198".
 frame_contrast() {
-    local x y width height least=99 edge offset best seen
+    local x y width height least=99 weakest='' edge offset best best_colour seen ratio
     read -r x y width height <<<"${control_places["$1 $2"]}"
     for edge in left right top bottom; do
-        best=0
+        best=0 best_colour=''
         for offset in -3 -2 -1 0 1 2 3; do
             case $edge in
                 left) seen=$(colour_at $((x + offset + 1)) $((y + height / 2))) ;;
@@ -71,12 +72,26 @@ frame_contrast() {
                 top) seen=$(colour_at $((x + width / 2)) $((y + offset + 1))) ;;
                 bottom) seen=$(colour_at $((x + width / 2)) $((y + height - 2 + offset))) ;;
             esac
-            seen=$(contrast "$seen" "$background")
-            best=$(awk -v a="$best" -v b="$seen" 'BEGIN { print (b > a ? b : a) }')
+            ratio=$(contrast "$seen" "$background")
+            if awk -v a="$best" -v b="$ratio" 'BEGIN { exit !(b > a) }'; then
+                best=$ratio best_colour=$seen
+            fi
         done
-        least=$(awk -v a="$least" -v b="$best" 'BEGIN { print (b < a ? b : a) }')
+        if awk -v a="$least" -v b="$best" 'BEGIN { exit !(b < a) }'; then
+            least=$best weakest=$best_colour
+        fi
     done
-    echo "$least"
+    echo "$least $weakest"
+}
+
+# The commonest colour inside control $2 of screen $1 in $picture, 4 pixels
+# in from its edges: a text box's background.
+inside_colour() {
+    local x y width height
+    read -r x y width height <<<"${control_places["$1 $2"]}"
+    convert "$picture" -crop "$((width - 8))x$((height - 8))+$((x + 4))+$((y + 4))" \
+        -format %c histogram:info:- | sort -rn | head -n 1 |
+        sed -n 's/^[^(]*( *\([0-9]*\), *\([0-9]*\), *\([0-9]*\).*/\1 \2 \3/p'
 }
 
 gsettings_set() {
@@ -98,13 +113,23 @@ seen_as() {
     wait_until "$3 to look $2" 30 looks "$1" "$2"
 }
 # Fails unless the focused control $3 of screen $2 in window $1 wears a frame
-# at 3:1 or more against the window.
+# at 3:1 or more against the window; sets frame to the frame's colour.
 frame_stands_out() {
     local ratio
     take_picture "$1" || fail "no picture of window $1"
-    ratio=$(frame_contrast "$2" "$3")
+    read -r ratio frame <<<"$(frame_contrast "$2" "$3")"
     awk -v r="$ratio" 'BEGIN { exit !(r >= 3) }' ||
         fail "the focus frame of $2 $3 stands out $ratio:1 from the background $background"
+}
+# Fails unless colour $1, the focus frame's, stands out 3:1 or more from the
+# background of text box $4 of screen $3 in window $2.
+stands_out_in_text_box() {
+    local inside ratio
+    take_picture "$2" || fail "no picture of window $2"
+    inside=$(inside_colour "$3" "$4")
+    ratio=$(contrast "$1" "$inside")
+    awk -v r="$ratio" 'BEGIN { exit !(r >= 3) }' ||
+        fail "the focus frame's $1 stands out $ratio:1 from $3 $4's background $inside"
 }
 
 read_places "$PLACES"
@@ -120,6 +145,15 @@ click_control "$title" Form1 Command2
 window_of menu "Ondaval. Quenrath." 30 "$title"
 ready_for_input "$menu"
 seen_as "$menu" dark "the menu"
+IFS='|' read -r button caption form <<<"${demonstrations[0]}"
+click_control "$menu" Form2 "$button"
+window_of screen "$caption"
+ready_for_input "$screen"
+seen_as "$screen" dark "\"$caption\""
+stands_out_in_text_box "$frame" "$screen" "$form" Text1
+click_control "$screen" "$form" "Command1(6)"
+shown_again "$menu" "the menu after \"$caption\""
+ready_for_input "$menu"
 gsettings_set prefer-light
 seen_as "$menu" light "the menu, set light while shown"
 click_control "$menu" Form2 "Command1(6)"

@@ -5,11 +5,12 @@
 # GNOME's dark style, as its Settings sets it (the colour scheme alone, with
 # the GTK theme left at Adwaita), followed by the real program under Qt's GTK
 # platform theme: in a session of the test's own with the settings portal and
-# its GTK backend, which read GNOME's settings from dconf, the title screen
-# and the menu are seen dark from their pictures, with the focused control's
-# frame at 3:1 or more against the window; set light while the program runs,
-# they go light, and dark again when set so. The program ends by Salir with
-# status 0.
+# its GTK backend, which read GNOME's settings from dconf, the title screen,
+# the menu and the sum's screen are seen dark from their pictures, with the
+# title's focused button's frame at 3:1 or more against the window and
+# against the sum's text box's background; set light while the program runs,
+# the screens go light, and dark again when set so. The program ends by
+# Salir with status 0.
 # Skips (status 77) where the portal, GNOME's settings, Qt's GTK theme or the
 # accessibility bus's session is not installed.
 # Usage: colourscheme.sh PROGRAM CONTROLPLACES QT_PLUGINS
