@@ -37,10 +37,12 @@ take_picture() {
 }
 
 # True if window $1 looks as scheme $2 (dark or light) has it: its
-# background's luminance below 0.1, or above 0.6. Prints what it saw.
+# background's luminance below 0.1, or above 0.6. A window that is still
+# black throughout has not been painted yet. Prints what it saw.
 looks() {
     local seen
     take_picture "$1" || { echo "no picture of window $1"; return 1; }
+    [ "$background" != "0 0 0" ] || { echo "window $1 is not painted yet"; return 1; }
     seen=$(luminance "$background")
     echo "the background is $background (luminance $seen)"
     case $2 in
@@ -112,14 +114,15 @@ portal_says() {
 seen_as() {
     wait_until "$3 to look $2" 30 looks "$1" "$2"
 }
-# Fails unless the focused control $3 of screen $2 in window $1 wears a frame
-# at 3:1 or more against the window; sets frame to the frame's colour.
-frame_stands_out() {
+# True if window $1 looks dark and its focused control $3 of screen $2 wears
+# a frame at 3:1 or more against the window, in the same picture. Prints
+# what it saw.
+dark_with_frame() {
     local ratio
-    take_picture "$1" || fail "no picture of window $1"
-    read -r ratio frame <<<"$(frame_contrast "$2" "$3")"
-    awk -v r="$ratio" 'BEGIN { exit !(r >= 3) }' ||
-        fail "the focus frame of $2 $3 stands out $ratio:1 from the background $background"
+    looks "$1" dark || return 1
+    read -r ratio _ <<<"$(frame_contrast "$2" "$3")"
+    echo "the focus frame of $2 $3 stands out $ratio:1 from the background $background"
+    awk -v r="$ratio" 'BEGIN { exit !(r >= 3) }'
 }
 # Fails unless colour $1, the focus frame's, stands out 3:1 or more from the
 # background of text box $4 of screen $3 in window $2.
@@ -139,8 +142,11 @@ wait_until "the settings portal to say dark" 30 portal_says 1
 pid=$!
 window_of title "Ondaval. Quenrath."
 ready_for_input "$title"
-seen_as "$title" dark "the title screen"
-frame_stands_out "$title" Form1 Command1
+wait_until "the title screen to look dark with its focus frame at 3:1" 30 \
+    dark_with_frame "$title" Form1 Command1
+# The frame's colour, for the text box's background below.
+take_picture "$title" || fail "no picture of the title screen"
+read -r _ frame <<<"$(frame_contrast Form1 Command1)"
 click_control "$title" Form1 Command2
 window_of menu "Ondaval. Quenrath." 30 "$title"
 ready_for_input "$menu"
