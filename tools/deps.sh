@@ -27,7 +27,8 @@ fonts-liberation2
 
 # The tests and benchmarks: their libraries, the test locales, a private X
 # server with a window manager and the tools that drive and read it, a
-# Wayland desktop, the screen reader with its speech and accessibility bus,
+# Wayland desktop, the settings portal with GNOME's settings, the screen
+# reader with its speech and accessibility bus,
 # the install and package checks (dpkg-buildpackage wants build-essential as
 # well as the Build-Depends), and the checks of the sources themselves.
 test_packages="
@@ -47,6 +48,11 @@ openbox
 xfwm4
 xfconf
 qt6-gtk-platformtheme
+xdg-desktop-portal
+xdg-desktop-portal-gtk
+dconf-service
+gsettings-desktop-schemas
+libglib2.0-bin
 weston
 xwayland
 qt6-wayland

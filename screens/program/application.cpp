@@ -4,6 +4,7 @@
 #include "application.h"
 
 #include "accessibility.h"
+#include "desktopcolourscheme.h"
 #include "errorreport.h"
 #include "errorwording.h"
 #include "language.h"
@@ -42,6 +43,9 @@ Application::Application(int &argc, char **argv)
     windowsystem::prepare(faultLines(*translations_));
     qt_.emplace(argc, argv);
     windowsystem::started();
+    // Before the first screen is made, so that a dark choice is seen as soon
+    // as the portal answers.
+    toolkit::followDesktopColourScheme(&*qt_);
 
     QApplication::setApplicationName(QStringLiteral("Ondaval"));
     // The desktop entry that starts the program: Qt hands it to the window
