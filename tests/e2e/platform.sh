@@ -46,15 +46,48 @@ app_id_given() {
     return 1
 }
 
+# What xev, listening on the root window from before the program starts to
+# after it has ended, writes: each window made on XWayland's display
+# (CreateNotify), between two marks of the test's own (root properties it
+# sets), so that all xev has written up to the end is known to be there.
+# True once xev has written mark $1; otherwise sets it again (xev may not
+# listen yet) and says it has not.
+x_watch_saw() {
+    grep -q "($1)" "$work/xev" 2>/dev/null && return 0
+    xprop -root -f "$1" 8s -set "$1" seen || true
+    echo "xev has not written $1 yet"
+    return 1
+}
+# Starts xev; sets x_watch_pid.
+start_x_watch() {
+    xev -root -event substructure -event property >"$work/xev" 2>&1 &
+    x_watch_pid=$!
+    wait_until "xev to listen on the root window" 10 x_watch_saw _ONDAVAL_TEST_START
+}
+# Once the program has ended: the number of windows made while it ran, on
+# stdout. Reads and clears x_watch_pid.
+windows_made() {
+    wait_until "xev to see the end" 10 x_watch_saw _ONDAVAL_TEST_END
+    kill "$x_watch_pid"
+    wait "$x_watch_pid" 2>/dev/null || true
+    x_watch_pid=
+    sed -n '/(_ONDAVAL_TEST_START)/,/(_ONDAVAL_TEST_END)/p' "$work/xev" | grep -c '^CreateNotify event' || true
+}
+x_watch_pid=
+stop_x_watch() { [ -z "$x_watch_pid" ] || kill "$x_watch_pid"; }
+at_exit stop_x_watch
+
 # Each case: its name, what is set (nothing: unset, as weston's session
 # leaves it), and where the title screen must be.
 cases=("unset||X"
        "empty|QT_QPA_PLATFORM=|X"
        "wayland|QT_QPA_PLATFORM=wayland|Wayland"
        "a list, wayland first|QT_QPA_PLATFORM=wayland;xcb|Wayland")
-shown=''
+shown='' made=''
 for case in "${cases[@]}"; do
     IFS='|' read -r name setting expected <<<"$case"
+    xprop -root -remove _ONDAVAL_TEST_START -remove _ONDAVAL_TEST_END 2>/dev/null || true
+    start_x_watch
     # Every message the program sends to weston or gets from it is written
     # to its stderr.
     env ${setting:+"$setting"} WAYLAND_DEBUG=client "$program" 2>"$work/wayland" &
@@ -66,11 +99,17 @@ for case in "${cases[@]}"; do
         ! grep -q 'wl_display@' "$work/wayland" || fail "$name: the program talked to weston too"
     else
         wait_until "$name: the toplevel's app id $app_id" 10 app_id_given "$app_id"
-        sleep 1
-        [ -z "$(x_windows_of "$app_pid")" ] || fail "$name: an X window too"
     fi
+    # An X window made at any time while the program ran is seen once it
+    # has ended: X's title screen is one, and the watch must see it too.
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null || true
     app_pid=
+    made=$(windows_made)
+    if [ "$expected" = X ]; then
+        [ "$made" -gt 0 ] || fail "$name: xev saw no window made, not even the title screen"
+    else
+        [ "$made" -eq 0 ] || fail "$name: $made X windows too"
+    fi
     echo "QT_QPA_PLATFORM $name: the title screen on $expected"
 done
