@@ -53,27 +53,32 @@ app_id_given() {
 # True once xev has written mark $1; otherwise sets it again (xev may not
 # listen yet) and says it has not.
 x_watch_saw() {
-    grep -q "($1)" "$work/xev" 2>/dev/null && return 0
+    grep -q "($1)" "$x_watch_file" 2>/dev/null && return 0
     xprop -root -f "$1" 8s -set "$1" seen || true
     echo "xev has not written $1 yet"
     return 1
 }
-# Starts xev; sets x_watch_pid.
+# Starts xev, writing to a file of its own for case $1; sets x_watch_pid and
+# x_watch_file.
 start_x_watch() {
-    xev -root -event substructure -event property >"$work/xev" 2>&1 &
+    x_watch_file=$work/xev.$1
+    xev -root -event substructure -event property >"$x_watch_file" 2>&1 &
     x_watch_pid=$!
     wait_until "xev to listen on the root window" 10 x_watch_saw _ONDAVAL_TEST_START
 }
-# Once the program has ended: the number of windows made while it ran, on
-# stdout. Reads and clears x_watch_pid.
+# Once the program has ended: sets variable $1 to the number of windows made
+# while it ran. Reads x_watch_file; reads and clears x_watch_pid.
 windows_made() {
+    local count
     wait_until "xev to see the end" 10 x_watch_saw _ONDAVAL_TEST_END
     kill "$x_watch_pid"
     wait "$x_watch_pid" 2>/dev/null || true
     x_watch_pid=
-    sed -n '/(_ONDAVAL_TEST_START)/,/(_ONDAVAL_TEST_END)/p' "$work/xev" | grep -c '^CreateNotify event' || true
+    count=$(sed -n '/(_ONDAVAL_TEST_START)/,/(_ONDAVAL_TEST_END)/p' "$x_watch_file" |
+        grep -c '^CreateNotify event' || true)
+    printf -v "$1" '%s' "$count"
 }
-x_watch_pid=
+x_watch_pid='' x_watch_file=''
 stop_x_watch() { [ -z "$x_watch_pid" ] || kill "$x_watch_pid"; }
 at_exit stop_x_watch
 
@@ -83,11 +88,11 @@ cases=("unset||X"
        "empty|QT_QPA_PLATFORM=|X"
        "wayland|QT_QPA_PLATFORM=wayland|Wayland"
        "a list, wayland first|QT_QPA_PLATFORM=wayland;xcb|Wayland")
-shown='' made=''
+shown='' made='' case_number=0
 for case in "${cases[@]}"; do
     IFS='|' read -r name setting expected <<<"$case"
-    xprop -root -remove _ONDAVAL_TEST_START -remove _ONDAVAL_TEST_END 2>/dev/null || true
-    start_x_watch
+    case_number=$((case_number + 1))
+    start_x_watch "$case_number"
     # Every message the program sends to weston or gets from it is written
     # to its stderr.
     env ${setting:+"$setting"} WAYLAND_DEBUG=client "$program" 2>"$work/wayland" &
@@ -105,7 +110,7 @@ for case in "${cases[@]}"; do
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null || true
     app_pid=
-    made=$(windows_made)
+    windows_made made
     if [ "$expected" = X ]; then
         [ "$made" -gt 0 ] || fail "$name: xev saw no window made, not even the title screen"
     else
