@@ -119,9 +119,8 @@ orca_event_of_key() {
     esac
 }
 
-# Orca's last word on starting, written as it begins to take the desktop's
-# events: a program started before would show its first window unheard.
-wait_until "Orca to take events" 60 orca_wrote "ORCA: Startup complete notification made" 0
+# That Orca heard the program from its start is confirmed below, by its
+# taking in of the first window's focus.
 before_program=$(orca_log_size)
 "$PROGRAM" >"$WORK/program.out" 2>&1 &
 program_pid=$!
