@@ -82,14 +82,18 @@ orca_done_with() {
             rest = substr($0, index($0, " Dequeued ") + 10)
             type = substr(rest, 1, index(rest " ", " ") - 1)
             pending = ""
-            # The source, then " (detail1,detail2,any data) from the application".
-            if (type ~ types && match(rest, / \([-0-9]+,[-0-9]+,/)) {
+            # The source and its application, then "(detail1,detail2,any
+            # data)", with a space after each comma in newer Orcas.
+            if (type ~ types && match(rest, / \([-0-9]+, ?[-0-9]+,/)) {
                 first = substr(rest, RSTART + 2, RLENGTH - 2)
                 sub(/,.*/, "", first)
-                if (detail == "" || first == detail) { pending = type; seen = $0 }
+                if (detail == "" || first == detail) { pending = toupper(type); seen = $0 }
             }
         }
-        pending != "" && index($0, "^^^^^ PROCESS OBJECT EVENT " pending " ^^^^^") == 1 {
+        # "^^^^^ PROCESS OBJECT EVENT type ^^^^^", or in newer Orcas
+        # "^^^^^ FINISHED PRIORITY-3 OBJECT EVENT TYPE ^^^^^".
+        pending != "" && index($0, "^^^^^ ") == 1 &&
+            index(toupper($0), " OBJECT EVENT " pending " ^^^^^") {
             print seen
             found = 1
             exit
