@@ -142,6 +142,18 @@ function(ondaval_e2e_test)
     ondaval_sanitizer_environment(${test_NAME} ${test_SANITIZER_ENVIRONMENT})
 endfunction()
 
+# A check of the tests' own harness (a script of tests/support/ run on its
+# own, starting no program): NAME, the COMMAND line and the TIMEOUT if not
+# two minutes.
+function(ondaval_harness_test)
+    cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;TIMEOUT" "COMMAND")
+    if(NOT test_TIMEOUT)
+        set(test_TIMEOUT 120)
+    endif()
+    add_test(NAME ${test_NAME} COMMAND ${test_COMMAND})
+    set_tests_properties(${test_NAME} PROPERTIES TIMEOUT ${test_TIMEOUT} ENVIRONMENT "LC_ALL=C.UTF-8")
+endfunction()
+
 # A check of the project's sources themselves (their layout, the scripts,
 # clang-tidy's findings, the licence lines, the translations), all in
 # tests/sources/: NAME, the COMMAND line, the TIMEOUT if not two minutes, and

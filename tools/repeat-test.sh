@@ -4,9 +4,10 @@
 # Runs one test of a build tree many times, as a loaded classroom server or
 # CI machine would run it. It first builds the whole tree (the test drives the
 # program and its helpers, not only its own target), then runs COPIES loops
-# side by side (3 unless told), in the same build folder, all on the
-# processors CPUS (unless told, the first two of those this may use), each
-# running the test TIMES times in a row. Every run is listed as it ends, and
+# side by side (3 unless told), all on the processors CPUS (unless told,
+# the first two of those this may use), each running the test TIMES times in
+# a row, each in a test folder of its own (ctest's files, the test's working
+# folder and its screenshots), with the build's programs. Every run is listed as it ends, and
 # the output of each that did not pass is kept. A run passes only when ctest
 # says the test Passed: the status is not zero if any run failed, was
 # skipped, did not run, or is missing because its loop was stopped, and the
@@ -64,6 +65,19 @@ number=$(cd "$build" && ctest -N | name=$test awk '{
     }')
 [ -n "$number" ] || { echo "repeat-test: no test named $test in $build" >&2; rm -r "$logs"; exit 2; }
 
+# Copy $1's test folder, $logs/copy.$1: the build's ctest files, which name
+# the build's programs and scripts by their full paths, in folders of the
+# build's layout. ctest keeps its own files (Testing/Temporary) in the folder
+# it runs in and starts each test in that folder's counterpart of its build
+# folder, so that two copies share neither; ONDAVAL_SCREENSHOTS_DIR gives
+# each copy's screenshots a folder there too.
+make_test_folder() {
+    local folder=$logs/copy.$1 file
+    while IFS= read -r -d '' file; do
+        mkdir -p "$folder/${file%/*}" && cp "$build/$file" "$folder/$file" || return 1
+    done < <(cd "$build" && find . -path './repeat-*' -prune -o -name CTestTestfile.cmake -print0)
+}
+
 # One loop: copy $1 runs the test $times times and writes one line a run.
 # The run's verdict is ctest's own line for the test, "N/M Test #number: ...";
 # in verbose mode ctest puts "number: " before each line of the test's
@@ -73,7 +87,8 @@ loop() {
     local passed=' Passed +[0-9.]+ sec$' skipped='\*\*\*Skipped +[0-9.]+ sec$'
     for run in $(seq "$times"); do
         started=$SECONDS log=$logs/$copy.$run.log
-        (cd "$build" && ctest --verbose -I "$number,$number") >"$log" 2>&1
+        ONDAVAL_SCREENSHOTS_DIR=$logs/copy.$copy/screenshots \
+            ctest --test-dir "$logs/copy.$copy" --verbose -I "$number,$number" >"$log" 2>&1
         status=$?
         line=$(grep -m 1 -E "^ *[0-9]+/[0-9]+ +Test +#$number: " "$log")
         if [[ $line =~ $passed ]] && [ "$status" -eq 0 ]; then
@@ -124,6 +139,10 @@ stop_loops() {
         "unfinished or not passed, are in $logs" >&2
     exit $((128 + $(kill -l "$1")))
 }
+
+for copy in $(seq "$copies"); do
+    make_test_folder "$copy" || { echo "repeat-test: cannot make copy $copy's test folder" >&2; exit 2; }
+done
 
 export -f loop
 export build number times logs

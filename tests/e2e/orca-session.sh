@@ -48,72 +48,143 @@ orca_greeted() {
 # own process namespace it sees none of the user's own or another test's.
 wait_until "Orca to greet" 60 orca_greeted
 
-# The size of Orca's debug log, which grows with every event that Orca takes
-# in and every line it speaks, and stays as it is while Orca has nothing to do.
+# The size of Orca's debug log: what Orca writes after a key is read past it.
 orca_log_size() { stat -c %s "$WORK/orca.log" 2>/dev/null || echo 0; }
-# True if Orca's log has grown past $1 bytes (-1: any size) and then stays
-# still for 0.8 s; otherwise prints its size.
-orca_still_past() {
-    local size
-    size=$(orca_log_size)
-    if [ "$size" -gt "$1" ]; then
-        sleep 0.8
-        [ "$(orca_log_size)" -eq "$size" ] && return 0
-    fi
-    echo "Orca's log at $(orca_log_size) bytes, was $1"
+# The lines of Orca's log past byte $1.
+orca_log_past() { tail -c +$(($1 + 1)) "$WORK/orca.log" 2>/dev/null; }
+
+# True once Orca has written line $1 (a fixed string) past byte $2 of its
+# log; otherwise prints the last line it wrote. 99 once Orca has ended.
+orca_wrote() {
+    orca_log_past "$2" | grep -Fq -- "$1" && return 0
+    kill -0 "$orca_pid" 2>/dev/null || { echo "Orca ended: $(tail -n 5 "$WORK/orca.log")"; return 99; }
+    echo "Orca's last line: $(orca_log_past "$2" | grep -a ' - ' | tail -n 1)"
     return 1
 }
-# Waits until Orca has caught up with what was sent since its log was $1
-# bytes long. On a busy machine the next key then waits for Orca, instead of
-# reaching the program before Orca has read what the last one did (a bar's
-# new value read as its value on arrival).
-orca_caught_up() {
-    wait_until "Orca to take in ${last_input:-the window}" 60 orca_still_past "$1"
+
+# True once Orca, past byte $1 of its log, has done with an event of kind $2
+# (its event manager's "Dequeued" line for it, then the end of its
+# processing, by which Orca has spoken what it says of it): "focus", a
+# control that takes the focus (object:state-changed:focused, first detail
+# 1), or "value", a bar's new value (accessible-value's change, or
+# value-changed). Prints the line that names the event and its object;
+# otherwise the last event Orca took past that byte. 99 once Orca has ended.
+orca_done_with() {
+    local types detail=
+    case $2 in
+        focus) types='object:state-changed:focused' detail=1 ;;
+        value) types='object:property-change:accessible-value|object:value-changed' ;;
+        *) fail "no kind of event \"$2\" for Orca" ;;
+    esac
+    orca_log_past "$1" | awk -v types="^($types)\$" -v detail="$detail" '
+        / EVENT MANAGER: Dequeued / {
+            last = $0
+            rest = substr($0, index($0, " Dequeued ") + 10)
+            type = substr(rest, 1, index(rest " ", " ") - 1)
+            pending = ""
+            # The source and its application, then "(detail1,detail2,any
+            # data)", with a space after each comma in newer Orcas.
+            if (type ~ types && match(rest, / \([-0-9]+, ?[-0-9]+,/)) {
+                first = substr(rest, RSTART + 2, RLENGTH - 2)
+                sub(/,.*/, "", first)
+                if (detail == "" || first == detail) { pending = toupper(type); seen = $0 }
+            }
+        }
+        # "^^^^^ PROCESS OBJECT EVENT type ^^^^^", or in newer Orcas
+        # "^^^^^ FINISHED PRIORITY-3 OBJECT EVENT TYPE ^^^^^".
+        pending != "" && index($0, "^^^^^ ") == 1 &&
+            index(toupper($0), " OBJECT EVENT " pending " ^^^^^") {
+            print seen
+            found = 1
+            exit
+        }
+        END {
+            if (!found) print "the last event Orca took: " (last == "" ? "none" : last)
+            exit !found
+        }' && return 0
+    kill -0 "$orca_pid" 2>/dev/null || { echo "Orca ended: $(tail -n 5 "$WORK/orca.log")"; return 99; }
+    return 1
 }
-# Orca goes on setting itself up after its greeting (braille, then the
-# accessibility registry's events): the program starts once Orca's log
-# stands still, when Orca is done and waits for events.
-orca_caught_up -1
+# Waits until Orca has done with an event of kind $2 past byte $1 of its log,
+# the effect of what was sent last: the next key then waits for Orca, instead
+# of reaching the program before Orca has read what the last one did (a
+# bar's new value read as its value on arrival).
+orca_took() {
+    wait_until "Orca to take in ${last_input:-the first window}: an event of kind $2" 60 \
+        orca_done_with "$1" "$2"
+}
+# The kind of event by which Orca hears what key $1 does: a bar's keys change
+# its value; the others move the focus, within the window or to the window
+# they open or go back to.
+orca_event_of_key() {
+    case $1 in
+        Left | Right | Up | Down | Home | End | Prior | Next) echo value ;;
+        *) echo focus ;;
+    esac
+}
+
+# That Orca heard the program from its start is confirmed below, by its
+# taking in of the first window's focus.
+before_program=$(orca_log_size)
 "$PROGRAM" >"$WORK/program.out" 2>&1 &
 program_pid=$!
 
-# The window that has the keyboard now; arrive sets it.
-here=
+# The window that has the keyboard now and its caption; arrive sets them.
+here='' here_caption=''
+# The last key pressed, and when (in microseconds) Orca was seen done with
+# what it did; press sets them.
+last_key='' last_key_taken=0
 # Each key in turn to the program, once Orca has taken in the one before.
 press() {
     local key before
     for key in "$@"; do
         before=$(orca_log_size)
         press_keys "$here" "$key"
-        orca_caught_up "$before"
+        orca_took "$before" "$(orca_event_of_key "$key")"
+        last_key=$key last_key_taken=${EPOCHREALTIME//[!0-9]/}
     done
 }
+# Orca takes a key as pressed twice when it comes within its double-press
+# time (doubleClickTimeout, 0.5 s) of the last key of the same name, and
+# KP_Enter is named Return: the title's key right after the Return that
+# opened the window would read the status bar instead. True once that time
+# has passed since Orca was seen done with the last key, which it took
+# before; otherwise says how long is left.
+no_double_press() {
+    local left=$((last_key_taken + 500000 - ${EPOCHREALTIME//[!0-9]/}))
+    [ "$last_key" != Return ] || [ "$left" -le 0 ] && return 0
+    echo "$((left / 1000)) ms of Orca's double-press time left since $last_key"
+    return 1
+}
 # Orca's own command that reads the window's title (Insert+KP_Enter). Orca
-# takes the keys before the program does: what it says is their effect.
+# takes the keys before the program does: what it says is their effect, the
+# window's caption (less a last full stop, which Orca's words lack).
 read_title() {
     local before origin
+    wait_until "Orca's double-press time to pass" 5 no_double_press
     ready_for_input -v origin "$here"
     before=$(orca_log_size)
     xdotool key --clearmodifiers Insert+KP_Enter || fail "xdotool could not press Insert+KP_Enter"
     last_input="Orca's Insert+KP_Enter to window $here, which stood at $origin with the keyboard"
     last_input_window=$here
-    orca_caught_up "$before"
+    wait_until "Orca to read the title \"$here_caption\" on ${last_input}" 60 \
+        orca_wrote "SPEECH OUTPUT: '${here_caption%.}" "$before"
 }
 # Waits for the window with caption $1 (not window $2) to be shown and to
-# take input, so that no key meant for it goes elsewhere on a busy machine;
-# then until Orca has spoken what a new window makes it say.
-# Sets here.
+# take input, so that no key meant for it goes elsewhere on a busy machine.
+# Orca has spoken it already: the key that opened it waited for Orca to take
+# in its focus.
+# Sets here and here_caption.
 arrive() {
     window_of here "$1" 60 "${2:-}"
+    here_caption=$1
     ready_for_input "$here"
-    # Orca may have spoken it all already, while the key that opened the
-    # window waited: no growth is asked for here.
-    orca_caught_up -1
 }
 # Back from a demonstration to the menu by its close box.
 close_to_menu() { press alt+F4; arrive "Ondaval. Quenrath."; }
 
 arrive "Ondaval. Quenrath."
+orca_took "$before_program" focus                # the first window heard
 title=$here
 read_title                                    # the title screen
 press Tab Return                              # Continuar

@@ -46,15 +46,53 @@ app_id_given() {
     return 1
 }
 
+# What xev, listening on the root window from before the program starts to
+# after it has ended, writes: each window made on XWayland's display
+# (CreateNotify), between two marks of the test's own (root properties it
+# sets), so that all xev has written up to the end is known to be there.
+# True once xev has written mark $1; otherwise sets it again (xev may not
+# listen yet) and says it has not.
+x_watch_saw() {
+    grep -q "($1)" "$x_watch_file" 2>/dev/null && return 0
+    xprop -root -f "$1" 8s -set "$1" seen || true
+    echo "xev has not written $1 yet"
+    return 1
+}
+# Starts xev, writing to a file of its own for case $1; sets x_watch_pid and
+# x_watch_file.
+start_x_watch() {
+    x_watch_file=$work/xev.$1
+    xev -root -event substructure -event property >"$x_watch_file" 2>&1 &
+    x_watch_pid=$!
+    wait_until "xev to listen on the root window" 10 x_watch_saw _ONDAVAL_TEST_START
+}
+# Once the program has ended: sets variable $1 to the number of windows made
+# while it ran. Reads x_watch_file; reads and clears x_watch_pid.
+windows_made() {
+    local count
+    wait_until "xev to see the end" 10 x_watch_saw _ONDAVAL_TEST_END
+    kill "$x_watch_pid"
+    wait "$x_watch_pid" 2>/dev/null || true
+    x_watch_pid=
+    count=$(sed -n '/(_ONDAVAL_TEST_START)/,/(_ONDAVAL_TEST_END)/p' "$x_watch_file" |
+        grep -c '^CreateNotify event' || true)
+    printf -v "$1" '%s' "$count"
+}
+x_watch_pid='' x_watch_file=''
+stop_x_watch() { [ -z "$x_watch_pid" ] || kill "$x_watch_pid"; }
+at_exit stop_x_watch
+
 # Each case: its name, what is set (nothing: unset, as weston's session
 # leaves it), and where the title screen must be.
 cases=("unset||X"
        "empty|QT_QPA_PLATFORM=|X"
        "wayland|QT_QPA_PLATFORM=wayland|Wayland"
        "a list, wayland first|QT_QPA_PLATFORM=wayland;xcb|Wayland")
-shown=''
+shown='' made='' case_number=0
 for case in "${cases[@]}"; do
     IFS='|' read -r name setting expected <<<"$case"
+    case_number=$((case_number + 1))
+    start_x_watch "$case_number"
     # Every message the program sends to weston or gets from it is written
     # to its stderr.
     env ${setting:+"$setting"} WAYLAND_DEBUG=client "$program" 2>"$work/wayland" &
@@ -66,11 +104,17 @@ for case in "${cases[@]}"; do
         ! grep -q 'wl_display@' "$work/wayland" || fail "$name: the program talked to weston too"
     else
         wait_until "$name: the toplevel's app id $app_id" 10 app_id_given "$app_id"
-        sleep 1
-        [ -z "$(x_windows_of "$app_pid")" ] || fail "$name: an X window too"
     fi
+    # An X window made at any time while the program ran is seen once it
+    # has ended: X's title screen is one, and the watch must see it too.
     kill "$app_pid"
     wait "$app_pid" 2>/dev/null || true
     app_pid=
+    windows_made made
+    if [ "$expected" = X ]; then
+        [ "$made" -gt 0 ] || fail "$name: xev saw no window made, not even the title screen"
+    else
+        [ "$made" -eq 0 ] || fail "$name: $made X windows too"
+    fi
     echo "QT_QPA_PLATFORM $name: the title screen on $expected"
 done

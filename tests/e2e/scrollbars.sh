@@ -12,13 +12,15 @@
 # Skips (status 77) where the style or the theme is not installed.
 # Usage: scrollbars.sh PROGRAM CONTROLPLACES READSCREEN QT_PLUGINS TEST_PLUGINS SHOTDIR
 #        STYLE THEME   (STYLE or THEME "-": the default's)
+#   ONDAVAL_SCREENSHOTS_DIR, if set, is the folder for the picture instead of
+#   SHOTDIR (tools/repeat-test.sh gives each copy its own).
 set -euo pipefail
 program=$1
 places=$2
 reader=$3
 qt_plugins=$4
 test_plugins=$5
-shots=$6
+shots=${ONDAVAL_SCREENSHOTS_DIR:-$6}
 style=${7#-}
 theme=${8#-}
 . "$(dirname "$0")/../support/desktop.sh"

@@ -6,9 +6,11 @@
 # screens, and checks that each screen left and shown again is the same X
 # window and that "Salir" ends the process with status 0.
 # Usage: walkthrough.sh PROGRAM CONTROLPLACES SHOTDIR
+#   ONDAVAL_SCREENSHOTS_DIR, if set, is the folder for the shots instead of
+#   SHOTDIR (tools/repeat-test.sh gives each copy its own).
 set -euo pipefail
 program=$1
-shots=$3
+shots=${ONDAVAL_SCREENSHOTS_DIR:-$3}
 mkdir -p "$shots"
 rm -f "$shots"/*.png
 

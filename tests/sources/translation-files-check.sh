@@ -51,7 +51,8 @@ one untracked|ondaval_ca.ts ondaval_eu.ts qt_eu.ts|fails|ondaval_eu.ts: not trac
 one missing and one untracked|ondaval_gl.ts ondaval_ca.ts ondaval_eu.ts|fails|ondaval_gl.ts: missing;ondaval_eu.ts: not tracked'
 
 failed=0
-fail() {
+# Records what is wrong with the case at hand, which goes on to the next.
+record_fault() {
     echo "FAIL: $name: $*"
     wrong=1
 }
@@ -61,8 +62,8 @@ while IFS='|' read -r name given outcome named; do
     wrong=0 status=0
     message=$("$work/tools/translation-files.sh" "${files[@]}" 2>&1) || status=$?
     case $outcome in
-        passes) [ "$status" -eq 0 ] || fail "the check failed (status $status) where it should pass" ;;
-        fails) [ "$status" -ne 0 ] || fail "the check passed where it should fail" ;;
+        passes) [ "$status" -eq 0 ] || record_fault "the check failed (status $status) where it should pass" ;;
+        fails) [ "$status" -ne 0 ] || record_fault "the check passed where it should fail" ;;
     esac
     expected=()
     [ -z "$named" ] || IFS=';' read -r -a expected <<<"$named"
@@ -72,12 +73,12 @@ while IFS='|' read -r name given outcome named; do
         awk -v start="$ts/$file: " -v words="$words" \
             'index($0, start) == 1 && index($0, words) { found = 1 } END { exit !found }' \
             <<<"$message" ||
-            fail "no line of the message says that $ts/$file is $words"
+            record_fault "no line of the message says that $ts/$file is $words"
     done
     for file in $given; do
         case ";$named" in *";$file: "*) continue ;; esac
         ! grep -Fq -- "$ts/$file" <<<"$message" ||
-            fail "the message names $ts/$file, which is there and tracked"
+            record_fault "the message names $ts/$file, which is there and tracked"
     done
     if [ "$wrong" -eq 0 ]; then
         echo "ok: $name"

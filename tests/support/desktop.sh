@@ -255,11 +255,14 @@ window_state() {
 }
 
 # Prints where window $1 stands if it takes input now: mapped, with the
-# keyboard, and standing where it stood just before. The program asks for the
-# keyboard last when it shows a screen, once it is mapped and placed; under a
-# window manager the focus may come while the manager still moves it, which
-# the two readings of its place around the focus see. Otherwise prints how
-# it stands.
+# keyboard, and at the same place in two readings, one before and one after
+# the others. The program asks for the keyboard last when it shows a screen,
+# once it is mapped and placed; under a window manager the focus may come
+# while the manager still moves it. No event says that the manager has
+# made its last move, so this samples: the two readings, a few milliseconds
+# apart, see a move under way, not one that starts after them, which
+# click_control's reading after its click sees. Otherwise prints how it
+# stands.
 takes_input() {
     local before
     before=$(window_origin "$1")
@@ -277,7 +280,7 @@ takes_input() {
 ready_for_input() {
     local into=
     [ "$1" != -v ] || { into=$2; shift 2; }
-    wait_until ${into:+-v "$into"} "window $1 to take input (mapped, with the keyboard, standing still)" \
+    wait_until ${into:+-v "$into"} "window $1 to take input (mapped, with the keyboard, in one place twice)" \
         30 takes_input "$1"
 }
 
@@ -355,7 +358,8 @@ user_time() {
 }
 
 # True once window $1 has taken a key since user time $2, or is no longer
-# viewable (the key closed or left its screen); otherwise prints how it is.
+# viewable (the key closed or left its screen): that the key arrived, not
+# what it did. Otherwise prints how it is.
 took_key_since() {
     [ "$(user_time "$1")" != "$2" ] && return 0
     viewable "$1" >/dev/null || return 0
@@ -364,13 +368,16 @@ took_key_since() {
 }
 
 # Presses each key in turn ($2 ..., "Tab", "shift+Tab", "alt+F4") in window
-# $1, each once the window takes input, and confirms each by what it did to
-# the window (up to 30 seconds): the program took it (its user time moved),
-# or the window was closed or left. The modifiers of a combination go down
-# first, each confirmed so, and only then its key, so that the program's
-# taking of a modifier is not read as its taking of the key. A shortcut of
-# the window manager's (Alt+F4) never reaches the program: it is confirmed
-# by the window it closes, and the caller waits for what it opens.
+# $1, each once the window takes input, and confirms that each arrived (up
+# to 30 seconds): the program took it (its user time moved, which Qt writes
+# as it takes a key), or the window was closed or left.
+# What a key does (the focus moved, a bar's new value, the window it opens)
+# is not seen here: the caller waits for that. The modifiers of a
+# combination go down first, each confirmed so, and only then its key, so
+# that the program's taking of a modifier is not read as its taking of the
+# key. A shortcut of the window manager's (Alt+F4) never reaches the
+# program: it is confirmed by the window it closes, and the caller waits for
+# what it opens.
 # Sets last_input and last_input_window.
 press_keys() {
     local window=$1 key main modifier origin
@@ -394,7 +401,8 @@ press_keys() {
 }
 
 # Sends one key to window $1 with xdotool's command $2 (key, keydown) and
-# waits until the window has taken it, or is no longer shown.
+# waits until the window has taken it, or is no longer shown: until it
+# arrived.
 send_key_to() {
     local before
     before=$(user_time "$1")
