@@ -532,7 +532,10 @@ bus_address_in() {
 # or a path to a program) as a desktop session runs it, with a session bus of
 # its own: xfwm4 reads its settings over one, and the GNOME and KDE managers
 # look for their services there. Only the manager sees that bus, so what the
-# script starts next runs as without one. Waits as start_window_manager does.
+# script starts next runs as without one. GTK's accessibility stays off in the
+# manager (NO_AT_BRIDGE): it would start an accessibility bus on that bus and
+# name it on the root window, where every program started next would find it
+# and connect. Waits as start_window_manager does.
 # stop_window_manager_and_bus ends both.
 # Sets wm_pid, wm_bus_pid.
 start_window_manager_with_bus() {
@@ -550,7 +553,7 @@ start_window_manager_with_bus() {
     wm_bus_pid=$!
     wait_until -v address "a session bus for ${manager[0]}" 10 bus_address_in "$address_file" "$wm_bus_pid"
     rm -f "$address_file"
-    DBUS_SESSION_BUS_ADDRESS=$address start_window_manager "${manager[@]}"
+    DBUS_SESSION_BUS_ADDRESS=$address NO_AT_BRIDGE=1 start_window_manager "${manager[@]}"
 }
 # Reads and clears wm_pid and wm_bus_pid.
 stop_window_manager_and_bus() {
