@@ -53,6 +53,9 @@ for platform in xvfb offscreen; do
     run "start-up and memory, $platform, against an empty window" on \
         "$bench/startup_bench" "$platform" "$bench/ondaval_probed" "$bench/barewindow"
 done
+run "start-up under window managers, against the same title screen in plain widgets under each" \
+    "$top/bench/startup/undermanagers.sh" "$bench" "$build/tests/support/controlplaces" \
+    "$build/tests/support/silentmanager" 15
 run "change of screen, key to first paint, xvfb, against a bare window hidden and another shown" \
     "$bench/startup_bench" xvfb_eight_windows "$bench/ondaval_probed" "$bench/barewindow_eight" 15 switch
 run "change of screen, key to first paint, xvfb, against the same two screens in plain widgets, each taking the keyboard" \
@@ -68,7 +71,7 @@ run "Towers of Hanoi screen" offscreen "$bench/hanoiscreen_bench"
 # One row per figure, with its goal where it has one.
 awk '
 function goal(name) {
-    if (name ~ /^startup_(xvfb|offscreen)_same_title$/) return "<= 1.05";
+    if (name ~ /^startup_[a-z0-9_]+_same_title$/) return "<= 1.05";
     if (name ~ /^memory_(xvfb|offscreen)_eight_windows$/) return "<= 1.25";
     if (name == "classroom_30_copies_fixed_threshold_total_vs_bare_window") return "<= 1.35";
     if (name == "change_xvfb_same_screens") return "<= 1.05";
@@ -84,6 +87,13 @@ function met(name, value, g) {
     if (g ~ /^<= /) return value + 0 <= substr(g, 4) + 0 ? "met" : "NOT MET";
     if (g ~ /^< /) return value + 0 < substr(g, 3) + 0 ? "met" : "NOT MET";
     return value + 0 == substr(g, 3) + 0 ? "met" : "NOT MET";
+}
+/^unmeasured:/ {
+    for (i = 2; i <= NF; ++i) {
+        split($i, pair, "=");
+        gsub("_", " ", pair[2]);
+        rows[++n] = sprintf("%-58s %15s  %-8s %s", pair[1], "not measured", goal(pair[1]), pair[2]);
+    }
 }
 /^(ratios|figures):/ {
     kind = $1 == "ratios:" ? "x" : "";

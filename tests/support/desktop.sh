@@ -598,6 +598,52 @@ frame_places_from_map() {
         }' "$1"
 }
 
+# Prints the address that dbus-daemon (process $2) wrote into file $1 once it
+# listens; 99 once it has ended.
+bus_address_in() {
+    local address=
+    read -r address <"$1" 2>/dev/null || true
+    [ -z "$address" ] || { echo "$address"; return 0; }
+    kill -0 "$2" 2>/dev/null || { echo "dbus-daemon ended"; return 99; }
+    echo "no address yet"
+    return 1
+}
+
+# Starts window manager $1 ("openbox", "xfwm4", "marco", "mutter", "kwin_x11",
+# or a path to a program) as a desktop session runs it, with a session bus of
+# its own: xfwm4 reads its settings over one, and the GNOME and KDE managers
+# look for their services there. Only the manager sees that bus, so what the
+# script starts next runs as without one. GTK's accessibility stays off in the
+# manager (NO_AT_BRIDGE): it would start an accessibility bus on that bus and
+# name it on the root window, where every program started next would find it
+# and connect. Waits as start_window_manager does.
+# stop_window_manager_and_bus ends both.
+# Sets wm_pid, wm_bus_pid.
+start_window_manager_with_bus() {
+    local address_file address
+    local -a manager
+    case $1 in
+        xfwm4) manager=(xfwm4 --compositor=off) ;;
+        marco) manager=(marco --no-composite) ;;
+        mutter) manager=(mutter --x11 --replace) ;;
+        kwin_x11) manager=(kwin_x11 --replace) ;;
+        *) manager=("$1") ;;
+    esac
+    address_file=$(mktemp)
+    dbus-daemon --session --nofork --print-address=3 3>"$address_file" >/dev/null 2>&1 &
+    wm_bus_pid=$!
+    wait_until -v address "a session bus for ${manager[0]}" 10 bus_address_in "$address_file" "$wm_bus_pid"
+    rm -f "$address_file"
+    DBUS_SESSION_BUS_ADDRESS=$address NO_AT_BRIDGE=1 start_window_manager "${manager[@]}"
+}
+# Reads and clears wm_pid and wm_bus_pid.
+stop_window_manager_and_bus() {
+    stop_window_manager
+    [ -n "${wm_bus_pid:-}" ] || return 0
+    { kill "$wm_bus_pid" && wait "$wm_bus_pid"; } 2>/dev/null || true
+    wm_bus_pid=
+}
+
 # Prints the X display number that weston (process $2) wrote into its log $1
 # for XWayland; 99 once weston has ended.
 xwayland_display_in() {
