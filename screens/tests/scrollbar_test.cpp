@@ -296,7 +296,10 @@ private slots:
         }
         toolkit::ScrollBar *const madeAfter = barAt(2 * barHeight);
         window.setFocus();
-        QTRY_VERIFY(window.hasFocus());
+        // qWaitFor, not QTRY_VERIFY, whose timeout newer Qt narrows to int
+        // where -Wconversion sees it.
+        QVERIFY2(QTest::qWaitFor([&] { return window.hasFocus(); }),
+                 "the window with the bars never took the focus");
         // Compared in one format: a bar that Fusion polished once stays
         // without Qt::WA_OpaquePaintEvent, as Qt's own bars do, and is grabbed
         // with an alpha channel where one made under Windows is not.
