@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QObject>
 #include <QStringList>
@@ -121,6 +122,11 @@ ColourSchemeFollower::ColourSchemeFollower(QObject *owner) : QObject(owner)
     // before the first question, so that no change is lost in between.
     bus.connect(QString(), portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
                 SLOT(settingChanged(QString, QString, QDBusVariant)));
+    // The portal that the desktop runs is asked; one that does not run yet
+    // is asked once it starts, not started by the program.
+    auto *portal = new QDBusServiceWatcher(portalService, bus,
+                                           QDBusServiceWatcher::WatchForRegistration, this);
+    connect(portal, &QDBusServiceWatcher::serviceRegistered, this, [this] { ask(readOne); });
     ask(readOne);
 }
 
@@ -129,6 +135,7 @@ void ColourSchemeFollower::ask(const QString &method)
     QDBusMessage question =
         QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, method);
     question << appearance << colourSchemeKey;
+    question.setAutoStartService(false);
     auto *watcher =
         new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(question), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

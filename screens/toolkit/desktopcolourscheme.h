@@ -15,8 +15,10 @@ namespace toolkit {
 // GTK theme does not read. The settings portal tells it, and tells when it
 // changes; while the portal says dark and the theme's palette is light, the
 // program wears darkPalette(), which every screen takes, shown or hidden.
-// Every question to the portal is asked without waiting for its answer; with
-// no session bus or no portal nothing changes. Under KDE's platform theme,
+// Every question to the portal is asked without waiting for its answer, and
+// of the portal the desktop runs: none is started for the program, and one
+// that starts later is asked then; with no session bus nothing changes.
+// Under KDE's platform theme,
 // or another that the user chose for its own colours, the theme is left
 // alone. It follows for as long as OWNER lives (the application).
 void followDesktopColourScheme(QObject *owner);

@@ -6,8 +6,8 @@
 # process namespace of their own (in_accessible_session), with GNOME's
 # settings in dconf under the test's home: the colour scheme set as GNOME's
 # Settings sets it, the settings portal started by the bus as a desktop's
-# first program starts it, and the program's screens seen from their
-# pictures. What goes wrong fails the session, saying why on stderr.
+# first program starts it (and started again once it has ended), and the
+# program's screens seen from their pictures. What goes wrong fails the session, saying why on stderr.
 # Usage: colourscheme-session.sh PROGRAM CONTROLPLACES WORK
 set -u
 PROGRAM=$1 PLACES=$2 WORK=$3
@@ -110,6 +110,15 @@ portal_says() {
     echo "$answer"
     return 1
 }
+# True once no process holds the settings portal's name on the bus.
+portal_gone() {
+    local owner
+    owner=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Desktop 2>&1)
+    [[ $owner == *"boolean false"* ]] && return 0
+    echo "$owner"
+    return 1
+}
 # Waits until window $1 ($3 names it) looks as scheme $2 has it.
 seen_as() {
     wait_until "$3 to look $2" 30 looks "$1" "$2"
@@ -166,8 +175,16 @@ click_control "$menu" Form2 "Command1(6)"
 shown_again "$title" "the title screen"
 ready_for_input "$title"
 seen_as "$title" light "the title screen, set light while hidden"
+# Set dark again while the portal is gone (a desktop's portal that ended, or
+# one not started yet): the program hears of it once the portal runs again.
+portal_pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.portal.Desktop |
+    sed -n 's/.*uint32 //p')
+kill "${portal_pid:-no-portal}" || fail "no settings portal to end"
+wait_until "the settings portal to end" 10 portal_gone
 gsettings_set prefer-dark
-seen_as "$title" dark "the title screen, set dark again"
+wait_until "the settings portal, started again, to say dark" 30 portal_says 1
+seen_as "$title" dark "the title screen, set dark while the portal was gone"
 click_control "$title" Form1 Command1
 wait_for_end status "$pid" 10 "at Salir"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
