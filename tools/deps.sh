@@ -26,7 +26,7 @@ fonts-liberation2
 "
 
 # The tests and benchmarks: their libraries, the test locales, a private X
-# server with a window manager and the tools that drive and read it, a
+# server with the desktops' window managers and the tools that drive and read it, a
 # Wayland desktop, the screen reader with its speech and accessibility bus,
 # the install and package checks (dpkg-buildpackage wants build-essential as
 # well as the Build-Depends), and the checks of the sources themselves.
@@ -46,6 +46,8 @@ x11-utils
 openbox
 xfwm4
 xfconf
+kwin-x11
+mutter
 qt6-gtk-platformtheme
 weston
 xwayland

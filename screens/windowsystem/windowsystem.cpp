@@ -3,6 +3,8 @@
 
 #include "windowsystem.h"
 
+#include "frameextents.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <QtGlobal>
@@ -165,6 +167,7 @@ void started()
     }
     held.clear();
     held.shrink_to_fit();
+    askFrameOfNewWindows();
 }
 
 } // namespace windowsystem

@@ -41,11 +41,13 @@ for edge_thickness in "${panels[@]}"; do
 done
 start_window_manager "${manager[@]}"
 area="$area_x $area_y $area_width $area_height"
-# True once the manager gives the work area that the panels leave.
+# True once the manager gives the work area that the panels leave; with no
+# panels, also where it gives none (the program then takes the screen).
 work_area_left() {
     local given
     given=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d' ' -f1-4)
     [ "$given" = "$area" ] && return 0
+    [ -z "$given" ] && [ ${#panels[@]} -eq 0 ] && return 0
     echo "the work area is ${given:-not given}"
     return 1
 }
@@ -71,7 +73,12 @@ off_from_place() {
         echo $(($1 - $3))
     fi
 }
+read -r window_width window_height < <(xwininfo -id "$title" |
+    awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
 while read -r x y width height; do
+    # A frame smaller than the window does not hold it yet (KWin maps its
+    # frame at 1x1 before it sizes it): nothing of the window is seen there.
+    [ "$width" -ge "$window_width" ] && [ "$height" -ge "$window_height" ] || continue
     off_x=$(off_from_place "$x" "$width" "$area_x" "$area_width")
     off_y=$(off_from_place "$y" "$height" "$area_y" "$area_height")
     if [ "${off_x#-}" -gt 2 ] || [ "${off_y#-}" -gt 2 ]; then

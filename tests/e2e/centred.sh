@@ -2,20 +2,22 @@
 # SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Where the title screen stands from the moment it is first shown, under one
-# of the classroom desktops' window managers (openbox, Xfce's xfwm4) with
-# panels that leave a work area smaller than the screen: the whole window,
+# of the classroom desktops' window managers (openbox, Xfce's xfwm4, KDE's
+# KWin, GNOME's mutter), or one that lists the frame request and never
+# answers it, with panels that leave a work area smaller than the screen: the whole window,
 # frame included, centred on the work area within 2 pixels; and where it is
 # wider or taller than the work area, its left edge or its title bar at the
 # work area's edge instead, within 2 pixels. Every place that its frame
 # takes from its first map on is read from the X server's events. The case
 # runs on an X server of its own, in a session bus and a process namespace
-# of its own (xfwm4 keeps its settings behind the bus, and starts helpers
-# that must end with it).
-# Usage: centred.sh PROGRAM DOCKPANEL MANAGER PANELS
+# of its own (xfwm4, KWin and mutter keep their settings behind the bus, and
+# start helpers that must end with it).
+# Usage: centred.sh PROGRAM DOCKPANEL MANAGER [PANELS]
 #   MANAGER: its command line ("xfwm4 --compositor=off"); PANELS: a panel
-#   along each edge named, EDGE:THICKNESS in pixels ("top:400 left:500")
+#   along each edge named, EDGE:THICKNESS in pixels ("top:400 left:500"),
+#   none if absent
 set -euo pipefail
-program=$1 panel=$2 manager_line=$3 panels=$4
+program=$1 panel=$2 manager_line=$3 panels=${4:-}
 . "$(dirname "$0")/../support/desktop.sh"
 test_script
 mkdir "$work/home"
