@@ -8,9 +8,10 @@
 namespace windowsystem {
 
 // Asks the window manager which frame it puts round a new window of the
-// program's (_NET_REQUEST_FRAME_EXTENTS, for a window of the program's own
-// that is never shown), as the program starts, so that the answer is in by
-// the time the first screen is shown; nothing waits for it.
+// program's (_NET_REQUEST_FRAME_EXTENTS, for a window that is never shown),
+// before Qt's application object is made: making it and the first screen
+// gives the manager the time to answer, and nothing waits for the answer.
+// Only where the program will run on X.
 void askFrameOfNewWindows();
 
 // The frame the manager answered, in the program's pixels, read once, when

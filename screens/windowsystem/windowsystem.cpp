@@ -152,6 +152,7 @@ void prepare(const Faults &worded)
     // program by SIGPIPE; ignored, the write fails and Qt reports the loss.
     std::signal(SIGPIPE, SIG_IGN);
     preferX11WhereThereIsADisplay();
+    askFrameOfNewWindows();
     faults = worded;
     displayLostLine = stderrLine(faults.displayLost);
     qtHandler = qInstallMessageHandler(holdWhileStarting);
@@ -167,7 +168,6 @@ void started()
     }
     held.clear();
     held.shrink_to_fit();
-    askFrameOfNewWindows();
 }
 
 } // namespace windowsystem

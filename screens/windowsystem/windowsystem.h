@@ -27,8 +27,8 @@ struct Faults {
 // it has. A display lost later (the X server gone) ends the program the same
 // way, with status 1 and one line.
 //
-// Once started, the program asks the window manager about the frames of its
-// windows (frameextents.h).
+// As it prepares, the program asks the window manager about the frames of
+// its windows (frameextents.h).
 void prepare(const Faults &faults);
 void started();
 
