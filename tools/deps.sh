@@ -47,6 +47,7 @@ openbox
 xfwm4
 xfconf
 kwin-x11
+kwin-style-breeze
 mutter
 qt6-gtk-platformtheme
 weston

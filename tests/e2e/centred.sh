@@ -20,6 +20,12 @@ set -euo pipefail
 program=$1 places=$2 panel=$3 manager_line=$4 panels=${5:-}
 . "$(dirname "$0")/../support/desktop.sh"
 test_script
+# GNOME's mutter is built without its X11 session from GNOME 49 on: a
+# release whose mutter has none cannot run the case.
+if [ "${manager_line%% *}" = mutter ] && ! mutter --help 2>&1 | grep -q -- --x11; then
+    echo "SKIP: this release's mutter has no X11 session"
+    exit 77
+fi
 mkdir "$work/home"
 export HOME=$work/home
 start_xvfb
