@@ -75,7 +75,9 @@ mistakes=(
     kept.append(16, '-');|16 bytes kept at every change of screen"
 "screens/toolkit/navigator.cpp|display->availableGeometry();|display->geometry();|a screen centred on the whole display, under the panels"
 "screens/toolkit/navigator.cpp|    whole.moveTop(std::max(whole.top(), work.top()));|    whole.moveTop(whole.top());|a screen taller than the work area has its title bar under the top panel"
-"screens/windowsystem/centregravity.cpp|        setCentreGravity(connection, xcb_window_t(window.winId()));|        ;|a screen placed by its client under KWin and mutter, its frame off centre"
+"screens/windowsystem/centregravity.cpp|        qtGravities[id] = setGravity(connection, id, XCB_GRAVITY_CENTER);|        qtGravities[id] = XCB_GRAVITY_NORTH_WEST;|a screen placed by its client under KWin and mutter, its frame off centre"
+"screens/toolkit/navigator.cpp|        windowsystem::giveBackQtGravity(*visible_->windowHandle());
+||the title screen back 20 px low under KWin"
 "screens/windowsystem/frameextents.cpp|    answered = readAnswer(connection);|    answered = QMargins();|the frame openbox tells ignored, the title screen off centre"
 "screens/toolkit/navigator.cpp|            frame_ = visible_->windowHandle()->frameMargins();|            frame_ = QMargins(0, 0, 0, 1);|later screens placed by a frame they are not given"
 )

@@ -59,6 +59,7 @@ void Navigator::show(ScreenId screen)
         // The frame a screen was given is the one every later screen gets.
         if (frame_.isNull())
             frame_ = visible_->windowHandle()->frameMargins();
+        windowsystem::giveBackQtGravity(*visible_->windowHandle());
         visible_->hide();
     }
     std::unique_ptr<Screen> &slotted = screens_[screen];

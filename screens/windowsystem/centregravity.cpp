@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 
 namespace windowsystem {
 
@@ -59,9 +60,12 @@ private:
     bool held_ = false;
 };
 
-// Rewrites the window's WM_NORMAL_HINTS with the gravity Center, keeping the
-// rest as Qt wrote it.
-void setCentreGravity(xcb_connection_t *connection, xcb_window_t window)
+using NormalHints = std::array<uint32_t, normalHintsLongs>;
+
+// The windows shown with the gravity Center, and the gravity Qt gave each.
+std::map<xcb_window_t, uint32_t> qtGravities;
+
+NormalHints normalHintsOf(xcb_connection_t *connection, xcb_window_t window)
 {
     const ReplyOf<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection,
@@ -69,15 +73,26 @@ void setCentreGravity(xcb_connection_t *connection, xcb_window_t window)
                                                 XCB_ATOM_WM_SIZE_HINTS, 0, normalHintsLongs),
                                nullptr),
         &std::free);
-    std::array<uint32_t, normalHintsLongs> hints{};
+    NormalHints hints{};
     if (reply && reply->format == 32) {
         const auto longs = std::min<uint32_t>(reply->value_len, normalHintsLongs);
         std::memcpy(hints.data(), xcb_get_property_value(reply.get()), longs * sizeof(uint32_t));
     }
+    return hints;
+}
+
+// Rewrites the window's WM_NORMAL_HINTS with the gravity given, keeping the
+// rest as Qt wrote it; gives the gravity it had.
+uint32_t setGravity(xcb_connection_t *connection, xcb_window_t window, uint32_t gravity)
+{
+    NormalHints hints = normalHintsOf(connection, window);
+    const uint32_t had =
+        (hints[0] & winGravityFlag) != 0 ? hints[winGravityLong] : uint32_t(XCB_GRAVITY_NORTH_WEST);
     hints[0] |= winGravityFlag;
-    hints[winGravityLong] = XCB_GRAVITY_CENTER;
+    hints[winGravityLong] = gravity;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
                         XCB_ATOM_WM_SIZE_HINTS, 32, normalHintsLongs, hints.data());
+    return had;
 }
 
 } // namespace
@@ -93,9 +108,22 @@ bool showWithCentreGravity(QWindow &window, const std::function<void()> &show)
     window.installEventFilter(&hold);
     show();
     window.removeEventFilter(&hold);
-    if (hold.held())
-        setCentreGravity(connection, xcb_window_t(window.winId()));
+    if (hold.held()) {
+        const auto id = xcb_window_t(window.winId());
+        qtGravities[id] = setGravity(connection, id, XCB_GRAVITY_CENTER);
+    }
     return true;
+}
+
+void giveBackQtGravity(QWindow &window)
+{
+    const auto shown = qtGravities.find(xcb_window_t(window.winId()));
+    xcb_connection_t *connection = x11Connection();
+    if (shown == qtGravities.end() || connection == nullptr)
+        return;
+    setGravity(connection, shown->first, shown->second);
+    xcb_flush(connection);
+    qtGravities.erase(shown);
 }
 
 } // namespace windowsystem

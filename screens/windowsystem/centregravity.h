@@ -18,4 +18,10 @@ namespace windowsystem {
 // map. False, and simply shown, where there is no X.
 bool showWithCentreGravity(QWindow &window, const std::function<void()> &show);
 
+// Gives a window shown so the gravity Qt wrote, before it is hidden: the
+// manager puts a window it withdraws where its gravity says (KWin leaves
+// the window itself where it stood, for Center), and Qt shows it again by
+// the gravity Qt wrote, so that it comes back where it was left.
+void giveBackQtGravity(QWindow &window);
+
 } // namespace windowsystem

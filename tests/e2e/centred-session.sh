@@ -107,7 +107,22 @@ title='' menu=''
 window_of title "$caption"
 ready_for_input "$title"
 check_places "title screen" "$title"
+left=$(window_origin "$title")
 click_control "$title" Form1 Command2
 window_of menu "$caption" 30 "$title"
 ready_for_input "$menu"
 check_places menu "$menu"
+
+# The title screen comes back where it was left, whatever its first show
+# asked of the manager. (Where the menu is taller than the work area its
+# "Regresar" is below the screen's edge.)
+read -r _ _ _ menu_height < <(frame_places_from_map "$events" "$menu" | tail -n 1)
+if [ "$menu_height" -le "$area_height" ]; then
+    click_control "$menu" Form2 "Command1(6)"
+    shown_again "$title" "the title screen"
+    ready_for_input "$title"
+    [ "$(window_origin "$title")" = "$left" ] ||
+        fail "under ${manager[0]} the title screen came back at $(window_origin "$title")," \
+            "was left at $left"
+    echo "under ${manager[0]} the title screen came back at $left, where it was left"
+fi

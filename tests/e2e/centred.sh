@@ -8,7 +8,8 @@
 # frame included, centred on the work area within 2 pixels; and where it is
 # wider or taller than the work area, its left edge or its title bar at the
 # work area's edge instead, within 2 pixels. Every place that its frame
-# takes from its first map on is read from the X server's events. The case
+# takes from its first map on is read from the X server's events; and the
+# title screen comes back where it was left. The case
 # runs on an X server of its own, in a session bus and a process namespace
 # of its own (xfwm4, KWin and mutter keep their settings behind the bus, and
 # start helpers that must end with it).
