@@ -181,6 +181,13 @@ kill_xvfb() {
     { kill -9 "$xvfb_pid" && wait "$xvfb_pid"; } 2>/dev/null || true
 }
 
+# True if window $1 holds another window named $2: a frame that its manager
+# named after the window it holds (mutter draws its frames in a client of
+# its own, which does).
+holds_its_namesake() {
+    [ "$(xwininfo -tree -id "$1" 2>/dev/null | grep -cF "\"$2\"")" -gt 1 ]
+}
+
 # Prints the visible window whose caption is exactly $1, compared as a string
 # (a pattern would have to guess how the accented captions are encoded), and
 # is not window $2 if given: the title screen and the menu share their
@@ -189,7 +196,10 @@ visible_window_named() {
     local caption=$1 other=${2:-} w name seen=()
     for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
         name=$(xdotool getwindowname "$w" 2>/dev/null) || continue
-        [ "$w" != "$other" ] && [ "$name" = "$caption" ] && { echo "$w"; return 0; }
+        if [ "$w" != "$other" ] && [ "$name" = "$caption" ] && ! holds_its_namesake "$w" "$name"; then
+            echo "$w"
+            return 0
+        fi
         seen+=("\"$name\" ($w)")
     done
     echo "visible: ${seen[*]:-no window}"
