@@ -185,7 +185,8 @@ kill_xvfb() {
 # named after the window it holds (mutter draws its frames in a client of
 # its own, which does).
 holds_its_namesake() {
-    [ "$(xwininfo -tree -id "$1" 2>/dev/null | grep -cF "\"$2\"")" -gt 1 ]
+    # Its descendants come after the line that counts its children.
+    xwininfo -tree -id "$1" 2>/dev/null | sed '1,/child/d' | grep -qF "\"$2\""
 }
 
 # Prints the visible window whose caption is exactly $1, compared as a string
