@@ -78,7 +78,7 @@ mistakes=(
 "screens/windowsystem/centregravity.cpp|        qtGravities[id] = setGravity(connection, id, XCB_GRAVITY_CENTER);|        qtGravities[id] = XCB_GRAVITY_NORTH_WEST;|a screen placed by its client under KWin and mutter, its frame off centre"
 "screens/toolkit/navigator.cpp|        windowsystem::giveBackQtGravity(*visible_->windowHandle());
 ||the title screen back 20 px low under KWin"
-"screens/windowsystem/frameextents.cpp|    answered = readAnswer(connection);|    answered = QMargins();|the frame openbox tells ignored, the title screen off centre"
+"screens/windowsystem/frameextents.cpp|? readAnswer() : QMargins();|? QMargins() : QMargins();|the frame openbox tells ignored, the title screen off centre"
 "screens/toolkit/navigator.cpp|            frame_ = visible_->windowHandle()->frameMargins();|            frame_ = QMargins(0, 0, 0, 1);|later screens placed by a frame they are not given"
 )
 
