@@ -26,9 +26,9 @@ fonts-liberation2
 "
 
 # The tests and benchmarks: their libraries, the test locales, a private X
-# server with a window manager and the tools that drive and read it, a
-# Wayland desktop, the settings portal with GNOME's settings, the screen
-# reader with its speech and accessibility bus,
+# server with the desktops' window managers and the tools that drive and
+# read it, a Wayland desktop, the settings portal with GNOME's settings, the
+# screen reader with its speech and accessibility bus,
 # the install and package checks (dpkg-buildpackage wants build-essential as
 # well as the Build-Depends), and the checks of the sources themselves.
 test_packages="
@@ -47,6 +47,9 @@ x11-utils
 openbox
 xfwm4
 xfconf
+kwin-x11
+kwin-style-breeze
+mutter
 qt6-gtk-platformtheme
 xdg-desktop-portal
 xdg-desktop-portal-gtk

@@ -28,11 +28,10 @@ mistakes=(
      .place = {5520, 1080, 2055, 375}, .tabIndex = 2,|.tabIndex = 2, .labelledBy = \"Label1(1)\"},
     {.name = \"HScroll1\", .kind = ControlKind::ScrollBar,
      .place = {5520, 1080, 2055, 375}, .tabIndex = 1,|two tab indexes swapped on Form7"
-"screens/toolkit/navigator.cpp|        centreOnDisplay(next, frame);
+"screens/toolkit/navigator.cpp|    if (!created) {
+        next.show();|    if (!created) {
         next.focusFirstControl();
-    }|        centreOnDisplay(next, frame);
-    }
-    next.focusFirstControl();|the focus goes back to the first control at every visit"
+        next.show();|the focus goes back to the first control at every visit"
 "screens/toolkit/scrollbar.cpp|    setTracking(false);|    setTracking(false);
     setInvertedControls(false);|the wheel turned round"
 "screens/toolkit/navigator.cpp|        visible_->hide();|        { visible_->hide(); visible_->setParent(nullptr, visible_->windowFlags()); }|each visit a new native window"
@@ -76,6 +75,11 @@ mistakes=(
     kept.append(16, '-');|16 bytes kept at every change of screen"
 "screens/toolkit/navigator.cpp|display->availableGeometry();|display->geometry();|a screen centred on the whole display, under the panels"
 "screens/toolkit/navigator.cpp|    whole.moveTop(std::max(whole.top(), work.top()));|    whole.moveTop(whole.top());|a screen taller than the work area has its title bar under the top panel"
+"screens/windowsystem/centregravity.cpp|        qtGravities[id] = setGravity(connection, id, XCB_GRAVITY_CENTER);|        qtGravities[id] = XCB_GRAVITY_NORTH_WEST;|a screen placed by its client under KWin and mutter, its frame off centre"
+"screens/toolkit/navigator.cpp|        windowsystem::giveBackQtGravity(*visible_->windowHandle());
+||the title screen back 20 px low under KWin"
+"screens/windowsystem/frameextents.cpp|? readAnswer() : QMargins();|? QMargins() : QMargins();|the frame openbox tells ignored, the title screen off centre"
+"screens/toolkit/navigator.cpp|            frame_ = visible_->windowHandle()->frameMargins();|            frame_ = QMargins(0, 0, 0, 1);|later screens placed by a frame they are not given"
 )
 
 scratch=$(mktemp -d)

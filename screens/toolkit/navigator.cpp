@@ -4,6 +4,7 @@
 #include "navigator.h"
 
 #include "errorreport.h"
+#include "centregravity.h"
 #include "frameextents.h"
 #include "screen.h"
 
@@ -54,8 +55,13 @@ void Navigator::show(ScreenId screen)
 {
     if (ended_)
         return;
-    if (visible_)
+    if (visible_) {
+        // The frame a screen was given is the one every later screen gets.
+        if (frame_.isNull())
+            frame_ = visible_->windowHandle()->frameMargins();
+        windowsystem::giveBackQtGravity(*visible_->windowHandle());
         visible_->hide();
+    }
     std::unique_ptr<Screen> &slotted = screens_[screen];
     const bool created = !slotted;
     if (created) {
@@ -64,21 +70,29 @@ void Navigator::show(ScreenId screen)
         slotted->load();
     }
     Screen &next = *slotted;
-    // The frame that the window manager tells before the window is made, so
-    // that it is placed once, before it is seen.
-    QMargins frame;
-    if (created) {
-        frame = windowsystem::frameOfNewWindows();
-        centreOnDisplay(next, frame);
-        next.focusFirstControl();
-    }
     visible_ = &next;
-    next.show();
-    // Untold, the frame is known once the window is shown, where the
-    // platform knows it so soon (offscreen): centred by it then. Shown, the
-    // window has its native window.
-    if (created && frame.isNull())
-        centreOnDisplay(next, next.windowHandle()->frameMargins());
+    if (!created) {
+        next.show();
+        next.activateWindow();
+        return;
+    }
+    // Placed once, before it is seen, frame and all where the frame is
+    // known; otherwise the window itself is centred, and the manager asked
+    // to centre the frame on it.
+    if (frame_.isNull())
+        frame_ = windowsystem::frameOfNewWindows();
+    centreOnDisplay(next, frame_);
+    next.focusFirstControl();
+    if (!frame_.isNull()) {
+        next.show();
+    } else {
+        next.winId();
+        const bool onX =
+            windowsystem::showWithCentreGravity(*next.windowHandle(), [&next] { next.show(); });
+        // Elsewhere (offscreen) the platform knows the frame once shown.
+        if (!onX)
+            centreOnDisplay(next, next.windowHandle()->frameMargins());
+    }
     // Without a window manager nothing else would give it the keyboard.
     next.activateWindow();
 }

@@ -5,6 +5,8 @@
 
 #include "screenid.h"
 
+#include <QMargins>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +50,8 @@ private:
     ScreenId first_;
     std::map<ScreenId, std::unique_ptr<Screen>> screens_;
     Screen *visible_ = nullptr;
+    // The frame the window manager puts round the screens, once known.
+    QMargins frame_;
     bool ended_ = false;
 };
 

@@ -7,88 +7,101 @@
 
 #include <QGuiApplication>
 
-#include <chrono>
-#include <thread>
+#include <cstring>
+#include <optional>
 
 namespace windowsystem {
 
 namespace {
 
-// How long a window's first show waits for the manager's answer. The answer
-// comes once the manager has turned to the request and set the property,
-// later on a busy machine or from a busy manager; the wait is bounded so
-// that a manager that never answers does not hold the screen. A later
-// answer is not used: the window is then placed as one whose frame is not
-// known beforehand.
-constexpr std::chrono::milliseconds answerAwaited(250);
+// The question is asked before Qt connects, so on a connection of its own,
+// kept until the answer is read; closing it destroys the window asked about.
+xcb_connection_t *asking = nullptr;
+xcb_window_t probe = XCB_WINDOW_NONE;
+xcb_atom_t extents = XCB_ATOM_NONE;
+std::optional<QMargins> answered;
 
-ReplyOf<xcb_get_property_reply_t> propertyOf(xcb_connection_t *connection, xcb_window_t window,
-                                             xcb_atom_t property, xcb_atom_t type, uint32_t longs)
+xcb_intern_atom_cookie_t internAtom(xcb_connection_t *connection, const char *name)
 {
-    return {xcb_get_property_reply(
-                connection, xcb_get_property(connection, 0, window, property, type, 0, longs),
-                nullptr),
-            &std::free};
+    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
 }
 
-bool managerAnswers(xcb_connection_t *connection, xcb_window_t root, xcb_atom_t request)
+xcb_atom_t atomOf(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
 {
-    const xcb_atom_t supported = atomNamed(connection, "_NET_SUPPORTED");
-    const auto reply = propertyOf(connection, root, supported, XCB_ATOM_ATOM, 4096);
-    if (!reply || reply->format != 32)
-        return false;
-    const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
-    for (int i = 0; i < count; ++i)
-        if (atoms[i] == request)
-            return true;
-    return false;
+    const ReplyOf<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookie, nullptr),
+                                                 &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+QMargins readAnswer()
+{
+    const ReplyOf<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(
+            asking, xcb_get_property(asking, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || reply->value_len != 4)
+        return {};
+    // Left, right, top, bottom, in the display's pixels.
+    const auto *edge = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    const auto scaled = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
+    return {scaled(edge[0]), scaled(edge[2]), scaled(edge[1]), scaled(edge[3])};
+}
+
+void stopAsking()
+{
+    if (asking != nullptr)
+        xcb_disconnect(asking);
+    asking = nullptr;
 }
 
 } // namespace
 
-QMargins frameOfNewWindows()
+void askFrameOfNewWindows()
 {
-    xcb_connection_t *connection = x11Connection();
-    if (connection == nullptr)
-        return {};
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_atom_t request = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atomNamed(connection, "_NET_FRAME_EXTENTS");
-    if (screen == nullptr || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE
-        || !managerAnswers(connection, screen->root, request))
-        return {};
-    const xcb_window_t probe = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0,
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || (!platform.isEmpty() && platform != "xcb"))
+        return;
+    asking = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(asking) != 0) {
+        stopAsking();
+        return;
+    }
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(asking)).data;
+    // A manager that does not list the request ignores it: it costs nothing
+    // to ask, and looking first would cost a round trip.
+    const auto requestCookie = internAtom(asking, "_NET_REQUEST_FRAME_EXTENTS");
+    const auto extentsCookie = internAtom(asking, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t request = atomOf(asking, requestCookie);
+    extents = atomOf(asking, extentsCookie);
+    if (screen == nullptr || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE) {
+        stopAsking();
+        return;
+    }
+    probe = xcb_generate_id(asking);
+    xcb_create_window(asking, XCB_COPY_FROM_PARENT, probe, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = probe;
     message.type = request;
-    xcb_send_event(connection, 0, screen->root,
+    xcb_send_event(asking, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
-    // Qt's own reader takes the connection's events, so the property is read
-    // again until it is there rather than its change awaited.
-    QMargins frame;
-    const auto end = std::chrono::steady_clock::now() + answerAwaited;
-    do {
-        const auto reply = propertyOf(connection, probe, extents, XCB_ATOM_CARDINAL, 4);
-        if (reply && reply->format == 32 && reply->value_len == 4) {
-            // Left, right, top, bottom, in the display's pixels.
-            const auto *edge = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
-            const qreal ratio = qGuiApp->devicePixelRatio();
-            const auto scaled = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
-            frame = {scaled(edge[0]), scaled(edge[2]), scaled(edge[1]), scaled(edge[3])};
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    } while (std::chrono::steady_clock::now() < end);
-    xcb_destroy_window(connection, probe);
-    xcb_flush(connection);
-    return frame;
+    xcb_flush(asking);
+}
+
+QMargins frameOfNewWindows()
+{
+    if (!answered) {
+        // One read of the property, a round trip to the X server alone: an
+        // answer that is not in by now is not waited for. Qt's platform
+        // must be X too (not one chosen on the command line).
+        answered = asking != nullptr && x11Connection() != nullptr ? readAnswer() : QMargins();
+        stopAsking();
+    }
+    return *answered;
 }
 
 } // namespace windowsystem

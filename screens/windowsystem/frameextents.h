@@ -7,12 +7,18 @@
 
 namespace windowsystem {
 
-// The frame that the window manager puts round a new window of the
-// program's, in the program's pixels, learnt before any screen is made
-// (_NET_REQUEST_FRAME_EXTENTS, asked for a window of the program's own that
-// is never shown), so that a screen can be placed frame and all before it
-// is seen, with no jump afterwards; none where there is no such manager, or
-// it gives no answer within a moment.
+// Asks the window manager which frame it puts round a new window of the
+// program's (_NET_REQUEST_FRAME_EXTENTS, for a window that is never shown),
+// before Qt's application object is made: making it and the first screen
+// gives the manager the time to answer, and nothing waits for the answer.
+// Only where the program will run on X.
+void askFrameOfNewWindows();
+
+// The frame the manager answered, in the program's pixels, read once, when
+// the first screen is about to be shown; none where it has not answered by
+// then, does not answer the request (KWin), or answers with no frame at all
+// (GNOME Shell to a program through Xwayland, which then frames it all the
+// same).
 QMargins frameOfNewWindows();
 
 } // namespace windowsystem

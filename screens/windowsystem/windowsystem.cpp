@@ -3,6 +3,8 @@
 
 #include "windowsystem.h"
 
+#include "frameextents.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <QtGlobal>
@@ -150,6 +152,7 @@ void prepare(const Faults &worded)
     // program by SIGPIPE; ignored, the write fails and Qt reports the loss.
     std::signal(SIGPIPE, SIG_IGN);
     preferX11WhereThereIsADisplay();
+    askFrameOfNewWindows();
     faults = worded;
     displayLostLine = stderrLine(faults.displayLost);
     qtHandler = qInstallMessageHandler(holdWhileStarting);

@@ -26,6 +26,9 @@ struct Faults {
 // 1. Qt's messages are held while the application starts and passed on once
 // it has. A display lost later (the X server gone) ends the program the same
 // way, with status 1 and one line.
+//
+// As it prepares, the program asks the window manager about the frames of
+// its windows (frameextents.h).
 void prepare(const Faults &faults);
 void started();
 

@@ -2,14 +2,16 @@
 # SPDX-FileCopyrightText: 2026 Equipo de Ondaval <ondaval@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The case of centred.sh, in its session bus: the window manager, the
-# panels, the program, and every place the title screen's frame takes from
-# its first map on, each against the work area that the panels leave.
-# Usage: centred-session.sh PROGRAM DOCKPANEL WORK_FOLDER MANAGER PANELS
+# panels, the program, and every place the frames of the title screen and
+# the menu take from their first maps on, each against the work area that
+# the panels leave.
+# Usage: centred-session.sh PROGRAM CONTROLPLACES DOCKPANEL WORK_FOLDER MANAGER PANELS
 set -u
-program=$1 panel=$2 work=$3
-read -ra manager <<<"$4"
-read -ra panels <<<"$5"
+program=$1 panel=$3 work=$4
+read -ra manager <<<"$5"
+read -ra panels <<<"$6"
 . "$(dirname "$0")/../support/desktop.sh"
+read_places "$2"
 trap 'stop_window_manager; [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null' EXIT
 events=$work/root-events
 watch_root_windows "$events"
@@ -41,11 +43,13 @@ for edge_thickness in "${panels[@]}"; do
 done
 start_window_manager "${manager[@]}"
 area="$area_x $area_y $area_width $area_height"
-# True once the manager gives the work area that the panels leave.
+# True once the manager gives the work area that the panels leave; with no
+# panels, also where it gives none (the program then takes the screen).
 work_area_left() {
     local given
     given=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d' ' -f1-4)
     [ "$given" = "$area" ] && return 0
+    [ -z "$given" ] && [ ${#panels[@]} -eq 0 ] && return 0
     echo "the work area is ${given:-not given}"
     return 1
 }
@@ -53,12 +57,6 @@ wait_until "${manager[0]} to give the work area $area" 10 work_area_left
 
 "$program" &
 app_pid=$!
-title=''
-window_of title "Ondaval. Quenrath."
-ready_for_input "$title"
-root_watch_caught_up "$events"
-places=$(frame_places_from_map "$events" "$title")
-[ -n "$places" ] || fail "under ${manager[0]} no frame of the title screen was seen mapped"
 
 # How far a frame's edge stands from where it belongs along one axis: $1 its
 # start, $2 its length, $3 and $4 the work area's. Centred when it fits,
@@ -71,14 +69,60 @@ off_from_place() {
         echo $(($1 - $3))
     fi
 }
-while read -r x y width height; do
-    off_x=$(off_from_place "$x" "$width" "$area_x" "$area_width")
-    off_y=$(off_from_place "$y" "$height" "$area_y" "$area_height")
-    if [ "${off_x#-}" -gt 2 ] || [ "${off_y#-}" -gt 2 ]; then
-        fail "under ${manager[0]} the title screen's frame stood at $x,$y (${width}x$height)," \
-            "$off_x,$off_y px off its place on the work area $area; its places from its" \
-            "first map on: ${places//$'\n'/, }"
-    fi
-done <<<"$places"
-echo "under ${manager[0]} the title screen's frame stood at its place on the work area $area" \
-    "from its first map on: ${places//$'\n'/, }"
+# Checks every place that the frame of window $2, the screen named $1, took
+# from its first map on.
+check_places() {
+    local places frame window_width window_height x y width height off_x off_y
+    root_watch_caught_up "$events"
+    frame=$(top_level_of "$2")
+    places=$(frame_places_from_map "$events" "$2")
+    [ -n "$places" ] || fail "under ${manager[0]} no frame of the $1 was seen mapped"
+    read -r window_width window_height < <(xwininfo -id "$2" |
+        awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
+    while read -r x y width height; do
+        # A frame no bigger than the window does not hold it yet: KWin maps
+        # its frame at 1x1, and mutter at the window's own size, before
+        # either sizes it round the window. (With no manager the window is
+        # its own frame.)
+        if [ "$frame" != "$2" ] && [ "$width" -le "$window_width" ] &&
+            [ "$height" -le "$window_height" ]; then
+            continue
+        fi
+        off_x=$(off_from_place "$x" "$width" "$area_x" "$area_width")
+        off_y=$(off_from_place "$y" "$height" "$area_y" "$area_height")
+        if [ "${off_x#-}" -gt 2 ] || [ "${off_y#-}" -gt 2 ]; then
+            fail "under ${manager[0]} the $1's frame stood at $x,$y (${width}x$height)," \
+                "$off_x,$off_y px off its place on the work area $area; its places from its" \
+                "first map on: ${places//$'\n'/, }"
+        fi
+    done <<<"$places"
+    echo "under ${manager[0]} the $1's frame stood at its place on the work area $area" \
+        "from its first map on: ${places//$'\n'/, }"
+}
+
+# The title screen, placed before any screen of the program was shown, and
+# the menu, placed by the frame that the title screen was given.
+caption="Ondaval. Quenrath."
+title='' menu=''
+window_of title "$caption"
+ready_for_input "$title"
+check_places "title screen" "$title"
+left=$(window_origin "$title")
+click_control "$title" Form1 Command2
+window_of menu "$caption" 30 "$title"
+ready_for_input "$menu"
+check_places menu "$menu"
+
+# The title screen comes back where it was left, whatever its first show
+# asked of the manager. (Where the menu is taller than the work area its
+# "Regresar" is below the screen's edge.)
+read -r _ _ _ menu_height < <(frame_places_from_map "$events" "$menu" | tail -n 1)
+if [ "$menu_height" -le "$area_height" ]; then
+    click_control "$menu" Form2 "Command1(6)"
+    shown_again "$title" "the title screen"
+    ready_for_input "$title"
+    [ "$(window_origin "$title")" = "$left" ] ||
+        fail "under ${manager[0]} the title screen came back at $(window_origin "$title")," \
+            "was left at $left"
+    echo "under ${manager[0]} the title screen came back at $left, where it was left"
+fi

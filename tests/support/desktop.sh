@@ -181,6 +181,14 @@ kill_xvfb() {
     { kill -9 "$xvfb_pid" && wait "$xvfb_pid"; } 2>/dev/null || true
 }
 
+# True if window $1 holds another window named $2: a frame that its manager
+# named after the window it holds (mutter draws its frames in a client of
+# its own, which does).
+holds_its_namesake() {
+    # Its descendants come after the line that counts its children.
+    xwininfo -tree -id "$1" 2>/dev/null | sed '1,/child/d' | grep -qF "\"$2\""
+}
+
 # Prints the visible window whose caption is exactly $1, compared as a string
 # (a pattern would have to guess how the accented captions are encoded), and
 # is not window $2 if given: the title screen and the menu share their
@@ -189,7 +197,10 @@ visible_window_named() {
     local caption=$1 other=${2:-} w name seen=()
     for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
         name=$(xdotool getwindowname "$w" 2>/dev/null) || continue
-        [ "$w" != "$other" ] && [ "$name" = "$caption" ] && { echo "$w"; return 0; }
+        if [ "$w" != "$other" ] && [ "$name" = "$caption" ] && ! holds_its_namesake "$w" "$name"; then
+            echo "$w"
+            return 0
+        fi
         seen+=("\"$name\" ($w)")
     done
     echo "visible: ${seen[*]:-no window}"
@@ -562,22 +573,34 @@ root_watch_caught_up() {
         root_watch_marked "$1" "$marks" "$root_watch_pid"
 }
 
+# Prints the root window's child that holds window $1 (its frame, however
+# deep the manager put it; the window itself where none framed it).
+top_level_of() {
+    local window=$1 parent root
+    root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    while parent=$(xwininfo -children -id "$window" | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p') &&
+        [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+        window=$parent
+    done
+    [ -n "$parent" ] || fail "window $1 is gone"
+    printf '%d\n' "$window"
+}
+
 # Prints where the frame of window $2 stood, as the watch in file $1 saw it,
 # from its first map on: "X Y WIDTH HEIGHT", its outside edge, once where it
 # was mapped and again at every move or change of size after. The frame is
-# the window that the manager first put window $2 in; none for a window that
-# no manager framed.
+# the root window's child that holds window $2 now: the window itself where
+# no manager framed it.
 frame_places_from_map() {
-    awk -v client="$(printf '0x%x' "$2")" '
+    awk -v frame="$(printf '0x%x' "$(top_level_of "$2")")" '
         BEGIN { RS = "" }
         {
-            kind = $1; window = ""; parent = ""
+            kind = $1; window = ""
             for (i = 2; i < NF; i++) {
                 value = $(i + 1)
                 sub(/,$/, "", value)
                 if ($i == "synthetic" && value != "NO") next
                 if ($i == "window") window = value
-                else if ($i == "parent") parent = value
                 else if ($i == "width") width = value
                 else if ($i == "height") height = value
                 else if ($i == "border_width") border = value
@@ -589,8 +612,6 @@ frame_places_from_map() {
             if (kind == "CreateNotify" || kind == "ConfigureNotify") {
                 place[window] = x " " y " " (width + 2 * border) " " (height + 2 * border)
                 if (window == frame && mapped) print place[window]
-            } else if (kind == "ReparentNotify" && window == client && frame == "") {
-                frame = parent
             } else if (kind == "MapNotify" && window == frame && !mapped) {
                 mapped = 1
                 print place[window]
