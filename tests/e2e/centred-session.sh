@@ -8,7 +8,13 @@
 # Usage: centred-session.sh PROGRAM CONTROLPLACES DOCKPANEL WORK_FOLDER MANAGER PANELS
 set -u
 program=$1 panel=$3 work=$4
-read -ra manager <<<"$5"
+# A program of the tests' own is named by its path alone, which may hold
+# spaces, as the checkout's folder may.
+if [ -x "$5" ]; then
+    manager=("$5")
+else
+    read -ra manager <<<"$5"
+fi
 read -ra panels <<<"$6"
 . "$(dirname "$0")/../support/desktop.sh"
 read_places "$2"
