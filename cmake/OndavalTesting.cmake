@@ -111,6 +111,11 @@ function(ondaval_gui_test)
     if(test_SKIPS)
         set_tests_properties(${test_NAME} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP   : ")
     endif()
+    # A run on a display of its own needs a display server, as the
+    # end-to-end tests do, which a package's build does not have.
+    if(test_IN)
+        set_tests_properties(${test_NAME} PROPERTIES LABELS e2e)
+    endif()
     ondaval_sanitizer_environment(${test_NAME} ${test_SANITIZER_ENVIRONMENT})
 endfunction()
 
