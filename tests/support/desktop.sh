@@ -115,14 +115,15 @@ x11_server_stopped() {
     exec {lock}<&-
 }
 
-# Prints the display number that Xvfb (process $2) wrote into file $1 once it
-# listens; 99 once Xvfb has ended.
-display_number_in() {
-    local number=
-    read -r number <"$1" 2>/dev/null || true
-    [ -z "$number" ] || { echo "$number"; return 0; }
-    kill -0 "$2" 2>/dev/null || { echo "Xvfb ended"; return 99; }
-    echo "no number yet"
+# Prints the first line that program $3 (process $2) wrote into file $1
+# once it listens (Xvfb's display number, dbus-daemon's address); 99 once
+# it has ended.
+first_line_in() {
+    local line=
+    read -r line <"$1" 2>/dev/null || true
+    [ -z "$line" ] || { echo "$line"; return 0; }
+    kill -0 "$2" 2>/dev/null || { echo "$3 ended"; return 99; }
+    echo "nothing written yet"
     return 1
 }
 
@@ -151,7 +152,7 @@ start_xvfb() {
         >/dev/null 2>&1 &
     xvfb_pid=$!
     xvfb_display=
-    wait_until -v xvfb_display "Xvfb to listen" 30 display_number_in "$xvfb_number_file" "$xvfb_pid"
+    wait_until -v xvfb_display "Xvfb to listen" 30 first_line_in "$xvfb_number_file" "$xvfb_pid" Xvfb
     rm -f "$xvfb_number_file"
     x11_server_listening
     export DISPLAY=":$xvfb_display" DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb
@@ -619,17 +620,6 @@ frame_places_from_map() {
         }' "$1"
 }
 
-# Prints the address that dbus-daemon (process $2) wrote into file $1 once it
-# listens; 99 once it has ended.
-bus_address_in() {
-    local address=
-    read -r address <"$1" 2>/dev/null || true
-    [ -z "$address" ] || { echo "$address"; return 0; }
-    kill -0 "$2" 2>/dev/null || { echo "dbus-daemon ended"; return 99; }
-    echo "no address yet"
-    return 1
-}
-
 # Starts window manager $1 ("openbox", "xfwm4", "marco", "mutter", "kwin_x11",
 # or a path to a program) as a desktop session runs it, with a session bus of
 # its own: xfwm4 reads its settings over one, and the GNOME and KDE managers
@@ -653,7 +643,7 @@ start_window_manager_with_bus() {
     address_file=$(mktemp)
     dbus-daemon --session --nofork --print-address=3 3>"$address_file" >/dev/null 2>&1 &
     wm_bus_pid=$!
-    wait_until -v address "a session bus for ${manager[0]}" 10 bus_address_in "$address_file" "$wm_bus_pid"
+    wait_until -v address "a session bus for ${manager[0]}" 10 first_line_in "$address_file" "$wm_bus_pid" dbus-daemon
     rm -f "$address_file"
     DBUS_SESSION_BUS_ADDRESS=$address NO_AT_BRIDGE=1 start_window_manager "${manager[@]}"
 }
