@@ -8,6 +8,7 @@
 #include "picture.h"
 #include "scrollbar.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFont>
@@ -27,13 +28,25 @@ QString controlName(const ControlRow &row)
     return toolkit::controlName(row.name, row.index);
 }
 
-void applyFont(QWidget *control, const char *face, double pointSize)
+void applyFont(QWidget *control, const char *face, double pointSize, double scale)
 {
-    if (pointSize <= 0)
+    if (pointSize <= 0) {
+        if (scale == 1) {
+            // Qt's default again, following the desktop's.
+            control->setFont(QFont());
+            return;
+        }
+        QFont font = QApplication::font(control);
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * scale);
+        else
+            font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+        control->setFont(font);
         return;
+    }
     QFont font(QString::fromLatin1(face));
     // The int constructor would turn 13.5 into 13.
-    font.setPointSizeF(pointSize);
+    font.setPointSizeF(pointSize * scale);
     font.setWeight(QFont::Normal);
     control->setFont(font);
 }
@@ -85,9 +98,10 @@ QString controlName(const char *name, int index)
 
 Controls::Controls(QWidget *screen, const char *context, const std::vector<ControlRow> &table,
                    const char *fontFace)
+    : fontFace_(fontFace)
 {
     for (const ControlRow &row : table)
-        add(row, create(row, context, screen), fontFace);
+        add(row, create(row, context, screen));
     orderForTab(table);
     // Once every label exists: a screen reader names a bar or a box after
     // the label that explains it.
@@ -97,7 +111,7 @@ Controls::Controls(QWidget *screen, const char *context, const std::vector<Contr
                 ->setAccessibleName(get<QLabel>(QString::fromLatin1(row.labelledBy))->text());
 }
 
-void Controls::add(const ControlRow &row, QWidget *control, const char *fontFace)
+void Controls::add(const ControlRow &row, QWidget *control)
 {
     const QString name = controlName(row);
     // A second row of the same name would hide the first control from every
@@ -106,7 +120,9 @@ void Controls::add(const ControlRow &row, QWidget *control, const char *fontFace
         qFatal("two controls are named %s", qPrintable(name));
     control->setObjectName(name);
     control->setGeometry(pixels(row.place));
-    applyFont(control, fontFace, row.pointSize);
+    if (row.pointSize > 0)
+        applyFont(control, fontFace_, row.pointSize, 1);
+    placed_.push_back({control, row.place, row.pointSize});
     widgets_.insert(name, control);
 
     if (row.kind == ControlKind::Button && row.index >= 0) {
@@ -155,6 +171,14 @@ void Controls::orderForTab(const std::vector<ControlRow> &table)
             tabOrder_.push_back(widgets_.value(controlName(*row)));
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+void Controls::layOut(double scale)
+{
+    for (const Placed &placed : placed_) {
+        placed.control->setGeometry(pixels(placed.place, scale));
+        applyFont(placed.control, fontFace_, placed.pointSize, scale);
+    }
 }
 
 QWidget *Controls::widget(const QString &name) const

@@ -97,8 +97,21 @@ public:
     // screen first shows.
     const std::vector<QWidget *> &tabOrder() const { return tabOrder_; }
 
+    // Lays every control out at `scale` times the place and font size that
+    // its row gives (1: as the table gives them). A control without a font of
+    // its own is given Qt's default scaled the same, so that its caption
+    // still fits its box.
+    void layOut(double scale);
+
 private:
-    void add(const ControlRow &row, QWidget *control, const char *fontFace);
+    // Where a control stands and how big its font is, as its row gives them.
+    struct Placed {
+        QWidget *control;
+        Twips place;
+        double pointSize;
+    };
+
+    void add(const ControlRow &row, QWidget *control);
     void orderForTab(const std::vector<ControlRow> &table);
     [[noreturn]] void wrongType(const QString &name, const char *type) const;
 
@@ -106,6 +119,8 @@ private:
     QHash<QString, QButtonGroup *> buttonArrays_;
     std::map<QString, ScreenId> opens_;
     std::vector<QWidget *> tabOrder_;
+    std::vector<Placed> placed_;
+    const char *fontFace_;
 };
 
 } // namespace toolkit

@@ -6,10 +6,12 @@
 #include "errorreport.h"
 #include "centregravity.h"
 #include "frameextents.h"
+#include "layoutscale.h"
 #include "screen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QWindow>
 
@@ -36,6 +38,28 @@ void centreOnDisplay(QWidget &window, const QMargins &frame)
     whole.moveLeft(std::max(whole.left(), work.left()));
     // A window is placed by its frame.
     window.move(whole.topLeft());
+}
+
+// The frame that a window manager which does not tell it ahead (KWin) is
+// taken to put round a window, to leave room for when a screen is fitted to
+// the work area: a title bar two lines of the desktop's font tall, and edges
+// a quarter of a line wide. Title bars grow with the desktop's font.
+QMargins likelyFrame()
+{
+    const int line = QFontMetrics(QApplication::font()).height();
+    const int edge = line / 4;
+    return QMargins(edge, 2 * line, edge, edge);
+}
+
+// Lays a screen out so that it fits, frame and all, in the display's work
+// area, as far as it stays legible (layoutscale.h).
+void fitToDisplay(Screen &screen, const QMargins &frame)
+{
+    const QScreen *display = QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    const QSize room = display->availableGeometry().marginsRemoved(frame).size();
+    screen.layOut(layoutScale(screen.designedSize(), room, display->devicePixelRatio()));
 }
 
 } // namespace
@@ -76,11 +100,12 @@ void Navigator::show(ScreenId screen)
         next.activateWindow();
         return;
     }
-    // Placed once, before it is seen, frame and all where the frame is
-    // known; otherwise the window itself is centred, and the manager asked
-    // to centre the frame on it.
+    // Laid out and placed once, before it is seen, frame and all where the
+    // frame is known; otherwise the window itself is centred, and the
+    // manager asked to centre the frame on it.
     if (frame_.isNull())
         frame_ = windowsystem::frameOfNewWindows();
+    fitToDisplay(next, frame_.isNull() ? likelyFrame() : frame_);
     centreOnDisplay(next, frame_);
     next.focusFirstControl();
     if (!frame_.isNull()) {

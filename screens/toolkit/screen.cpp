@@ -35,7 +35,8 @@ void releasePixels(QWidget &window)
 
 Screen::Screen(Navigator &navigator, const QString &caption, const char *context,
                const std::vector<ControlRow> &table, const ScreenLook &look, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), navigator_(navigator), controls_(this, context, table, look.fontFace)
+    : QWidget(nullptr, flags), navigator_(navigator),
+      controls_(this, context, table, look.fontFace), designedSize_(look.clientArea)
 {
     // The icon is the application's, which every window shows unless it has
     // one of its own.
@@ -47,6 +48,15 @@ Screen::Screen(Navigator &navigator, const QString &caption, const char *context
         if (!isVisible())
             releasePixels(*this);
     });
+}
+
+void Screen::layOut(double scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    controls_.layOut(scale);
+    resize((QSizeF(designedSize_) * scale).toSize());
 }
 
 void Screen::focusFirstControl()

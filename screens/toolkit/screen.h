@@ -46,6 +46,13 @@ public:
     const Controls &controls() const { return controls_; }
     void focusFirstControl();
 
+    // The client area's size as the screen was designed, at a scale of 1.
+    QSize designedSize() const { return designedSize_; }
+    // Lays the whole screen out at `scale` times its designed size, its
+    // controls' places and fonts with it (layoutscale.h). At 1 until then.
+    void layOut(double scale);
+    double scale() const { return scale_; }
+
     // Shown again as it was left: maximized or full screen if it was.
     void setVisible(bool visible) override;
 
@@ -67,6 +74,8 @@ protected:
 private:
     Navigator &navigator_;
     Controls controls_;
+    QSize designedSize_;
+    double scale_ = 1;
     QTimer imageRelease_; // runs while the screen is hidden
     bool namedEntry_ = false;
     // How the program left it when it last hid it.

@@ -29,4 +29,16 @@ inline QRect pixels(const Twips &place)
     return QRect(pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height));
 }
 
+// A place laid out at `scale` times its designed size, each edge rounded on
+// its own so that controls that touch at full size still touch.
+inline QRect pixels(const Twips &place, double scale)
+{
+    if (scale == 1)
+        return pixels(place);
+    const auto scaled = [scale](int twips) { return qRound(twips * scale / twipsPerPixel); };
+    const QPoint topLeft(scaled(place.left), scaled(place.top));
+    const QPoint bottomRight(scaled(place.left + place.width), scaled(place.top + place.height));
+    return QRect(topLeft, bottomRight - QPoint(1, 1));
+}
+
 } // namespace toolkit
