@@ -10,6 +10,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
+
+#include <cmath>
 
 Q_DECLARE_METATYPE(Form)
 
@@ -149,6 +152,71 @@ private slots:
         QCOMPARE(QFontInfo(prompt->font()).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(program.control(Form::Form8, "Command1(6)")->font().pointSizeF(), 13.5);
         QCOMPARE(program.control(Form::Form1, "Command1")->font().pointSizeF(), 12.0);
+    }
+
+    // Run on a display of the size and scale that the test is given: each
+    // screen whole on its work area, frame and all, at its designed size of
+    // 692 x 499 where it has room for it; where it has not, laid out as a
+    // whole smaller, in the same proportions, every control within it; but
+    // never smaller than it is at 100 %, where it stands at the top left of
+    // the work area, its title bar on the display.
+    void screensFitTheDisplay_data() { captionsFitTheirBoxes_data(); }
+
+    void screensFitTheDisplay()
+    {
+        QFETCH(Form, form);
+        const QSize designed(692, 499);
+        Program program;
+        program.open(form);
+        toolkit::Screen *screen = program.screen(form);
+        const QScreen *display = screen->screen();
+        const QRect work = display->availableGeometry();
+        const double ratio = display->devicePixelRatio();
+        const QRect frame = screen->frameGeometry();
+        const QSize size = screen->size();
+        const auto described = [&] {
+            return QStringLiteral("%1x%2 at %3,%4, frame %5x%6 at %7,%8, on %9x%10 at %11")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(screen->x())
+                .arg(screen->y())
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(frame.x())
+                .arg(frame.y())
+                .arg(work.width())
+                .arg(work.height())
+                .arg(ratio);
+        };
+        // In the program's pixels, which are `ratio` display pixels each.
+        const bool hasRoom = designed.width() + frame.width() - size.width() <= work.width()
+            && designed.height() + frame.height() - size.height() <= work.height();
+        const QSize atFullSize = (QSizeF(designed) / ratio).toSize();
+        if (hasRoom) {
+            QVERIFY2(size == designed, qPrintable(described()));
+        } else {
+            QVERIFY2(size.width() < designed.width() || atFullSize == designed,
+                     qPrintable(described()));
+            // Never below the size at 100 %, within a pixel of rounding.
+            QVERIFY2(size.width() >= atFullSize.width() - 1
+                         && size.height() >= atFullSize.height() - 1,
+                     qPrintable(described()));
+            // The same proportions, within a pixel of rounding.
+            QVERIFY2(std::abs(size.width() * designed.height() - size.height() * designed.width())
+                         <= designed.width(),
+                     qPrintable(described()));
+        }
+        const bool atFloor = std::abs(size.width() - atFullSize.width()) <= 1;
+        if (!atFloor || frame.width() <= work.width())
+            QVERIFY2(work.contains(frame), qPrintable(described()));
+        else
+            QVERIFY2(frame.topLeft() == work.topLeft(), qPrintable(described()));
+        for (QWidget *control :
+             screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!control->objectName().isEmpty())
+                QVERIFY2(screen->rect().contains(control->geometry()),
+                         qPrintable(control->objectName() + QStringLiteral(" outside ")
+                                    + described()));
     }
 
     void captionsFitTheirBoxes_data()

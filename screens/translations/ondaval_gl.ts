@@ -92,7 +92,7 @@ Desbordamento.</translation>
     <name>Form3</name>
     <message>
         <source>Introducir Número Natural:</source>
-        <translation>Introducir un número natural:</translation>
+        <translation>Introducir número natural:</translation>
     </message>
     <message>
         <source>La Suma Recursiva es:</source>
@@ -107,7 +107,7 @@ Desbordamento.</translation>
     <name>Form4</name>
     <message>
         <source>Introducir Número Natural:</source>
-        <translation>Introducir un número natural:</translation>
+        <translation>Introducir número natural:</translation>
     </message>
     <message>
         <source>El Producto Recursivo es:</source>
@@ -130,7 +130,7 @@ Desbordamento.</translation>
     </message>
     <message>
         <source>Introducir Número Natural:</source>
-        <translation>Introducir un número natural:</translation>
+        <translation>Introducir número natural:</translation>
     </message>
     <message>
         <source>Introducir Potencia:</source>
@@ -149,7 +149,7 @@ Desbordamento.</translation>
     </message>
     <message>
         <source>Introducir Número Natural:</source>
-        <translation>Introducir un número natural:</translation>
+        <translation>Introducir número natural:</translation>
     </message>
 </context>
 <context>
@@ -160,11 +160,11 @@ Desbordamento.</translation>
     </message>
     <message>
         <source>La Serie de Fibonacci es:</source>
-        <translation>O número de Fibonacci é:</translation>
+        <translation>Número de Fibonacci:</translation>
     </message>
     <message>
         <source>Introducir Número Natural:</source>
-        <translation>Introducir un número natural:</translation>
+        <translation>Introducir número natural:</translation>
     </message>
 </context>
 <context>
