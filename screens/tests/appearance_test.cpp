@@ -189,28 +189,39 @@ private slots:
                 .arg(ratio);
         };
         // In the program's pixels, which are `ratio` display pixels each.
-        const bool hasRoom = designed.width() + frame.width() - size.width() <= work.width()
-            && designed.height() + frame.height() - size.height() <= work.height();
+        // Before its first show the program may not know the frame a
+        // window manager gives, and may keep room for a title bar of up to
+        // 48 pixels: between room for that and none, either size holds.
+        const QSize frameExtra = frame.size() - size;
+        const QSize whole = designed + frameExtra;
+        const bool hasRoom = whole.width() <= work.width() && whole.height() + 48 <= work.height();
+        const bool hasNone = whole.width() > work.width() || whole.height() > work.height();
         const QSize atFullSize = (QSizeF(designed) / ratio).toSize();
-        if (hasRoom) {
+        if (hasRoom)
             QVERIFY2(size == designed, qPrintable(described()));
-        } else {
+        if (hasNone)
             QVERIFY2(size.width() < designed.width() || atFullSize == designed,
                      qPrintable(described()));
-            // Never below the size at 100 %, within a pixel of rounding.
-            QVERIFY2(size.width() >= atFullSize.width() - 1
-                         && size.height() >= atFullSize.height() - 1,
-                     qPrintable(described()));
-            // The same proportions, within a pixel of rounding.
-            QVERIFY2(std::abs(size.width() * designed.height() - size.height() * designed.width())
-                         <= designed.width(),
-                     qPrintable(described()));
-        }
-        const bool atFloor = std::abs(size.width() - atFullSize.width()) <= 1;
-        if (!atFloor || frame.width() <= work.width())
-            QVERIFY2(work.contains(frame), qPrintable(described()));
-        else
-            QVERIFY2(frame.topLeft() == work.topLeft(), qPrintable(described()));
+        QVERIFY2(size.width() <= designed.width(), qPrintable(described()));
+        // Never below the size at 100 %, and in the same proportions, each
+        // within a pixel of rounding.
+        QVERIFY2(size.width() >= atFullSize.width() - 1 && size.height() >= atFullSize.height() - 1,
+                 qPrintable(described()));
+        QVERIFY2(std::abs(size.width() * designed.height() - size.height() * designed.width())
+                     <= designed.width(),
+                 qPrintable(described()));
+        // Within the work area along each axis where it fits, which only a
+        // screen at its size at 100 % may not; there, at the area's start.
+        const bool fitsAcross = frame.width() <= work.width();
+        const bool fitsDown = frame.height() <= work.height();
+        QVERIFY2((fitsAcross && fitsDown) || std::abs(size.width() - atFullSize.width()) <= 1,
+                 qPrintable(described()));
+        QVERIFY2(fitsAcross ? frame.left() >= work.left() && frame.right() <= work.right()
+                            : frame.left() == work.left(),
+                 qPrintable(described()));
+        QVERIFY2(fitsDown ? frame.top() >= work.top() && frame.bottom() <= work.bottom()
+                          : frame.top() == work.top(),
+                 qPrintable(described()));
         for (QWidget *control :
              screen->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             if (!control->objectName().isEmpty())

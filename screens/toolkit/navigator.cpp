@@ -55,10 +55,15 @@ QMargins likelyFrame()
 // area, as far as it stays legible (layoutscale.h).
 void fitToDisplay(Screen &screen, const QMargins &frame)
 {
+    constexpr int slack = 2;
     const QScreen *display = QGuiApplication::primaryScreen();
     if (!display)
         return;
-    const QSize room = display->availableGeometry().marginsRemoved(frame).size();
+    // Less a pixel each way for the rounding between the program's pixels
+    // and the display's, which on a display at 150 % may cost the window
+    // one of the display's pixels more than the sum says.
+    const QSize room =
+        display->availableGeometry().marginsRemoved(frame).size() - QSize(slack, slack);
     screen.layOut(layoutScale(screen.designedSize(), room, display->devicePixelRatio()));
 }
 

@@ -92,7 +92,7 @@ Desbordament.</translation>
     <name>Form3</name>
     <message>
         <source>Introducir Número Natural:</source>
-        <translation>Introduir un nombre natural:</translation>
+        <translation>Introduir nombre natural:</translation>
     </message>
     <message>
         <source>La Suma Recursiva es:</source>
@@ -107,7 +107,7 @@ Desbordament.</translation>
     <name>Form4</name>
     <message>
         <source>Introducir Número Natural:</source>
-        <translation>Introduir un nombre natural:</translation>
+        <translation>Introduir nombre natural:</translation>
     </message>
     <message>
         <source>El Producto Recursivo es:</source>
@@ -130,7 +130,7 @@ Desbordament.</translation>
     </message>
     <message>
         <source>Introducir Número Natural:</source>
-        <translation>Introduir un nombre natural:</translation>
+        <translation>Introduir nombre natural:</translation>
     </message>
     <message>
         <source>Introducir Potencia:</source>
@@ -149,7 +149,7 @@ Desbordament.</translation>
     </message>
     <message>
         <source>Introducir Número Natural:</source>
-        <translation>Introduir un nombre natural:</translation>
+        <translation>Introduir nombre natural:</translation>
     </message>
 </context>
 <context>
@@ -164,7 +164,7 @@ Desbordament.</translation>
     </message>
     <message>
         <source>Introducir Número Natural:</source>
-        <translation>Introduir un nombre natural:</translation>
+        <translation>Introduir nombre natural:</translation>
     </message>
 </context>
 <context>

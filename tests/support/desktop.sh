@@ -137,6 +137,7 @@ settle_test_keyboard() {
     xdotool key shift || fail "no key could be sent on display $DISPLAY"
 }
 
+# Its screen is $1 pixels ("1366x768"), 1024x768 if not given.
 # Sets xvfb_pid, xvfb_display and xvfb_number_file (which stop_xvfb removes
 # if a failed start left it), and exports DISPLAY, DBUS_SESSION_BUS_ADDRESS
 # (none) and QT_QPA_PLATFORM (xcb).
@@ -148,7 +149,7 @@ start_xvfb() {
     # Without -noreset it resets whenever its last client leaves (each of
     # xdotool's short visits), and a program connecting during the reset is
     # turned away.
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$xvfb_number_file" \
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$xvfb_number_file" \
         >/dev/null 2>&1 &
     xvfb_pid=$!
     xvfb_display=
@@ -334,11 +335,18 @@ window_at() {
 # sent (seen by its place after the click) fails the test, as the click may
 # have gone elsewhere; one that the click hid is not looked at. The caller
 # waits for what the click does.
-# Reads control_places (read_places); sets last_input and last_input_window.
+# A program that laid its screens out smaller or larger than their tables
+# give, to fit the display, is clicked at its controls' places scaled the
+# same: control_scale, "ACTUAL/DESIGNED" widths of a screen ("929/692").
+# Reads control_places (read_places) and control_scale (none: 1); sets
+# last_input and last_input_window.
 click_control() {
     local window=$1 place=${control_places["$2 $3"]:-} x y width height aim origin
+    local scale=${control_scale:-1/1}
     [ -n "$place" ] || fail "no control $3 on $2 in the control places"
     read -r x y width height <<<"$place"
+    x=$((x * ${scale%/*} / ${scale#*/})) y=$((y * ${scale%/*} / ${scale#*/}))
+    width=$((width * ${scale%/*} / ${scale#*/})) height=$((height * ${scale%/*} / ${scale#*/}))
     case ${4:-} in
         '') x=$((x + width / 2)) ;;
         left) x=$((x + height / 3)) ;;
