@@ -18,6 +18,7 @@ set -euo pipefail
 program=$1 places=$2 panel=$3 manager_line=$4
 . "$(dirname "$0")/../support/desktop.sh"
 test_script
+[ -z "${ONDAVAL_SCREENSHOTS_DIR:-}" ] || mkdir -p "$ONDAVAL_SCREENSHOTS_DIR"
 mkdir "$work/home"
 export HOME=$work/home
 start_xvfb 1366x768
