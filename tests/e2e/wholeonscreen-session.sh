@@ -89,7 +89,8 @@ check_whole() {
 }
 
 caption="Ondaval. Quenrath."
-title='' menu='' screen=''
+# What window_of and wait_for_end find.
+title='' menu='' screen='' status=''
 window_of title "$caption"
 ready_for_input "$title"
 check_whole "title screen" "$title"

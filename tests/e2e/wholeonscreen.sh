@@ -21,7 +21,7 @@ test_script
 [ -z "${ONDAVAL_SCREENSHOTS_DIR:-}" ] || mkdir -p "$ONDAVAL_SCREENSHOTS_DIR"
 mkdir "$work/home"
 export HOME=$work/home
-start_xvfb 1366x768
+xvfb_size=1366x768 start_xvfb
 unset DBUS_SESSION_BUS_ADDRESS
 "${own_processes[@]}" dbus-run-session -- \
     bash "$(dirname "$0")/wholeonscreen-session.sh" "$program" "$places" "$panel" "$work" \

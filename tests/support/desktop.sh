@@ -137,8 +137,8 @@ settle_test_keyboard() {
     xdotool key shift || fail "no key could be sent on display $DISPLAY"
 }
 
-# Its screen is $1 pixels ("1366x768"), 1024x768 if not given.
-# Sets xvfb_pid, xvfb_display and xvfb_number_file (which stop_xvfb removes
+# Its screen is xvfb_size pixels ("1366x768"), 1024x768 if not set.
+# Reads xvfb_size; sets xvfb_pid, xvfb_display and xvfb_number_file (which stop_xvfb removes
 # if a failed start left it), and exports DISPLAY, DBUS_SESSION_BUS_ADDRESS
 # (none) and QT_QPA_PLATFORM (xcb).
 start_xvfb() {
@@ -149,7 +149,7 @@ start_xvfb() {
     # Without -noreset it resets whenever its last client leaves (each of
     # xdotool's short visits), and a program connecting during the reset is
     # turned away.
-    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$xvfb_number_file" \
+    Xvfb -displayfd 3 -noreset -screen 0 "${xvfb_size:-1024x768}x24" -nolisten tcp 3>"$xvfb_number_file" \
         >/dev/null 2>&1 &
     xvfb_pid=$!
     xvfb_display=
