@@ -59,9 +59,9 @@ void fitToDisplay(Screen &screen, const QMargins &frame)
     const QScreen *display = QGuiApplication::primaryScreen();
     if (!display)
         return;
-    // Less a pixel each way for the rounding between the program's pixels
-    // and the display's, which on a display at 150 % may cost the window
-    // one of the display's pixels more than the sum says.
+    // Less two pixels each way for the rounding between the program's
+    // pixels and the display's: on a display at 150 % the frame and the
+    // window, each rounded, may take a display pixel more than their sum.
     const QSize room =
         display->availableGeometry().marginsRemoved(frame).size() - QSize(slack, slack);
     screen.layOut(layoutScale(screen.designedSize(), room, display->devicePixelRatio()));
