@@ -47,9 +47,7 @@ mistakes=(
 "screens/toolkit/accessibility.cpp|new QAccessibleWidget(screen, QAccessible::Window)|new QAccessibleWidget(screen, QAccessible::Client)|a screen reader finds no window title"
 "screens/toolkit/accessibletextbox.cpp|    *startOffset = 0;
     *endOffset = length;|    *startOffset = *endOffset = offset;|a screen reader drops a box's last character"
-"screens/toolkit/scrollbar.cpp|    if (!hasFocus())
-        return;|    if (!isEnabled())
-        return;|every bar looks focused"
+"screens/toolkit/focusframe.cpp|    frame.setWidth(2);|    frame.setWidth(1);|the focus frame is a hairline"
 "screens/program/language.cpp|modifier = at < 0 ? QString() : name.mid(at + 1);|modifier = QString();|a Valencian desktop gets Catalan"
 "screens/program/language.cpp|        if (language == QLatin1String(\"es\"))
             return {};
@@ -80,6 +78,9 @@ mistakes=(
 ||the title screen back 20 px low under KWin"
 "screens/windowsystem/frameextents.cpp|? readAnswer() : QMargins();|? QMargins() : QMargins();|the frame openbox tells ignored, the title screen off centre"
 "screens/toolkit/navigator.cpp|            frame_ = visible_->windowHandle()->frameMargins();|            frame_ = QMargins(0, 0, 0, 1);|later screens placed by a frame they are not given"
+"screens/toolkit/layoutscale.cpp|return std::max(fitting, atFullSize);|return fitting;|on a small screen at 100 % the screens shrink below the size they are read at"
+"screens/toolkit/navigator.cpp|    fitToDisplay(next, frame_.isNull() ? likelyFrame() : frame_);|    fitToDisplay(next, QMargins());|the screens, fitted as if they had no frame, run past the work area"
+"screens/toolkit/controls.cpp|font.setPointSizeF(font.pointSizeF() * scale);|font.setPointSizeF(font.pointSizeF());|the menu's captions overflow their buttons on a screen laid out smaller"
 )
 
 scratch=$(mktemp -d)

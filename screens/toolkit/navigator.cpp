@@ -42,13 +42,16 @@ void centreOnDisplay(QWidget &window, const QMargins &frame)
 
 // The frame that a window manager which does not tell it ahead (KWin) is
 // taken to put round a window, to leave room for when a screen is fitted to
-// the work area: a title bar two lines of the desktop's font tall, and edges
-// a quarter of a line wide. Title bars grow with the desktop's font.
+// the work area. The managers' title bars grow with the display's scale, so
+// in the program's pixels they stand near one height: 29 to 37 pixels
+// under xfwm4, KWin and GNOME Shell. Room is kept for 40, or for two lines
+// of the desktop's font where its text is larger, and for thin edges.
 QMargins likelyFrame()
 {
+    constexpr int titleBar = 40;
+    constexpr int edge = 4;
     const int line = QFontMetrics(QApplication::font()).height();
-    const int edge = line / 4;
-    return QMargins(edge, 2 * line, edge, edge);
+    return QMargins(edge, std::max(titleBar, 2 * line), edge, edge);
 }
 
 // Lays a screen out so that it fits, frame and all, in the display's work

@@ -64,8 +64,8 @@ check_whole() {
         [ $((asked_width - width)) -ge "$increment" ] || [ $((asked_height - height)) -lt 0 ] ||
         [ $((asked_height - height)) -ge "$increment" ]; then
         fail "under ${manager[0]} the $1 is ${width}x$height; the program asked for" \
-            "${asked_width}x$asked_height" \
-            "(in steps of $increment)"
+            "${asked_width}x$asked_height (in steps of $increment); its frame's places from" \
+            "its first map on: ${places//$'\n'/, }"
     fi
     while read -r x y frame_width frame_height; do
         # A frame no bigger than the window does not hold it yet (KWin maps
