@@ -142,7 +142,8 @@ check_places() {
         if [ "${off_x#-}" -gt 2 ] || [ "${off_y#-}" -gt 2 ]; then
             fail "under ${manager[0]} the $1's frame stood at $x,$y (${width}x$height)," \
                 "$off_x,$off_y px off its place on the work area $area; its places from its" \
-                "first map on: ${places//$'\n'/, }"
+                "first map on: ${places//$'\n'/, }; the window's hints and frame now:" \
+                "$(xprop -id "$2" WM_NORMAL_HINTS _NET_FRAME_EXTENTS | grep -E 'gravity|EXTENTS' | tr -s '\n\t' '  ')"
         fi
     done <<<"$places"
     echo "under ${manager[0]} the $1's frame stood at its place on the work area $area" \
