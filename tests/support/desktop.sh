@@ -509,11 +509,19 @@ start_accessibility_bus() {
 }
 
 # True once a window manager has taken the screen; 99 once process $1 (the
-# one that was to take it) has ended.
+# one that was to take it) has ended. Each look ends after 5 seconds: a
+# manager that hangs as it starts, holding the X server, would otherwise
+# keep the look waiting for ever.
 manager_on_screen() {
-    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return 0
+    local check status=0
+    check=$(timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || status=$?
+    [[ $check == *"window id"* ]] && return 0
     kill -0 "$1" 2>/dev/null || { echo "the window manager ended"; return 99; }
-    echo "no _NET_SUPPORTING_WM_CHECK on the root window"
+    if [ "$status" -eq 124 ]; then
+        echo "the X server did not answer within 5 s"
+    else
+        echo "no _NET_SUPPORTING_WM_CHECK on the root window"
+    fi
     return 1
 }
 
@@ -727,11 +735,11 @@ gnome_shell_started() {
 # True once GNOME Shell's overview is hidden; hides it where it is shown.
 gnome_shell_overview_hidden() {
     local shown
-    shown=$(gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+    shown=$(gdbus call --session --timeout 5 --dest org.gnome.Shell --object-path /org/gnome/Shell \
         --method org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive 2>&1)
     [ "$shown" = "(<false>,)" ] && return 0
     [ "$shown" != "(<true>,)" ] ||
-        gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        gdbus call --session --timeout 5 --dest org.gnome.Shell --object-path /org/gnome/Shell \
             --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' \
             >/dev/null 2>&1
     echo "the overview: $shown"
