@@ -28,12 +28,12 @@ on_wayland=''
 if [ "${manager[0]}" = gnome-shell ]; then
     export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS NO_AT_BRIDGE=1
 fi
-if [ -n "$on_wayland" ]; then
+if [ "${manager[0]}" = gnome-shell ]; then
     trap 'stop_gnome_shell; [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null' EXIT
-    start_gnome_shell "${manager[@]}"
 else
     trap 'stop_window_manager; [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null' EXIT
 fi
+[ -z "$on_wayland" ] || start_gnome_shell "${manager[@]}"
 events=$work/root-events
 watch_root_windows "$events"
 

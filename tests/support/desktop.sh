@@ -775,10 +775,17 @@ start_gnome_shell() {
     wait_until "$1 to hide its overview" 10 gnome_shell_overview_hidden
     [ -z "$on_wayland" ] || settle_test_keyboard
 }
-# On Wayland Xwayland's socket goes with the shell; only then may the socket
-# folder go.
+# Ends GNOME Shell; one that has hung as it starts takes no TERM, and is
+# killed once it has not ended within 10 seconds. On Wayland Xwayland's
+# socket goes with the shell; only then may the socket folder go.
+# Reads and clears wm_pid.
 stop_gnome_shell() {
-    stop_window_manager
+    if [ -n "${wm_pid:-}" ]; then
+        kill "$wm_pid" 2>/dev/null || true
+        timeout 10 tail -s 0.05 --pid="$wm_pid" -f /dev/null || kill -9 "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+        wm_pid=
+    fi
     x11_server_stopped
 }
 
