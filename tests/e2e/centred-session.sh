@@ -27,8 +27,6 @@ on_wayland=''
 # root window, for the program to find.
 if [ "${manager[0]}" = gnome-shell ]; then
     export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS NO_AT_BRIDGE=1
-fi
-if [ "${manager[0]}" = gnome-shell ]; then
     trap 'stop_gnome_shell; [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null' EXIT
 else
     trap 'stop_window_manager; [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null' EXIT
