@@ -50,6 +50,7 @@ xfconf
 kwin-x11
 kwin-style-breeze
 mutter
+gnome-shell
 qt6-gtk-platformtheme
 xdg-desktop-portal
 xdg-desktop-portal-gtk

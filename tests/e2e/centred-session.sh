@@ -18,25 +18,43 @@ fi
 read -ra panels <<<"$6"
 . "$(dirname "$0")/../support/desktop.sh"
 read_places "$2"
-trap 'stop_window_manager; [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null' EXIT
+on_wayland=''
+[[ " ${manager[*]} " != *" --wayland "* ]] || on_wayland=yes
+# GNOME Shell looks for logind on the system bus, and fails to start where
+# the machine has logind's folders but no bus; the session's bus stands in,
+# so that it meets none of the machine's services. Its accessibility stays
+# off (NO_AT_BRIDGE): it would start an accessibility bus and name it on the
+# root window, for the program to find.
+if [ "${manager[0]}" = gnome-shell ]; then
+    export DBUS_SYSTEM_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS NO_AT_BRIDGE=1
+    trap 'stop_gnome_shell; [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null' EXIT
+else
+    trap 'stop_window_manager; [ -z "${app_pid:-}" ] || kill "$app_pid" 2>/dev/null' EXIT
+fi
+[ -z "$on_wayland" ] || start_gnome_shell "${manager[@]}"
 events=$work/root-events
 watch_root_windows "$events"
 
 # True once the panel whose id file $1 holds is mapped.
 panel_shown() {
     local id
-    read -r id <"$1" 2>/dev/null || { echo "no panel yet"; return 1; }
+    read -r id 2>/dev/null <"$1" || { echo "no panel yet"; return 1; }
     viewable "$id"
 }
 # The panels come first, each mapped before the manager starts, which takes
 # them as it takes the windows of a session it joins: openbox may leave one
-# mapped while it starts unmapped. The work area is the screen less each
-# panel's strip.
+# mapped while it starts unmapped. (On Wayland the shell is already there.)
+# The work area is the screen less each panel's strip, and less the
+# manager's own panels, as thick as the manager says.
 read -r area_width area_height < <(xwininfo -root |
     awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
-area_x=0 area_y=0
+area_x=0 area_y=0 own_edges=''
 for edge_thickness in "${panels[@]}"; do
     thickness=${edge_thickness#*:}
+    if [ "$thickness" = own ]; then
+        own_edges+=" ${edge_thickness%:*}"
+        continue
+    fi
     case ${edge_thickness%:*} in
         left) area_x=$((area_x + thickness)) area_width=$((area_width - thickness)) ;;
         right) area_width=$((area_width - thickness)) ;;
@@ -47,19 +65,42 @@ for edge_thickness in "${panels[@]}"; do
     "$panel" "${edge_thickness%:*}" "$thickness" >"$work/panel-$edge_thickness" &
     wait_until "the panel $edge_thickness to be mapped" 10 panel_shown "$work/panel-$edge_thickness"
 done
-start_window_manager "${manager[@]}"
+if [ "${manager[0]}" = gnome-shell ]; then
+    [ -n "$on_wayland" ] || start_gnome_shell "${manager[@]}"
+else
+    start_window_manager "${manager[@]}"
+fi
 area="$area_x $area_y $area_width $area_height"
-# True once the manager gives the work area that the panels leave; with no
-# panels, also where it gives none (the program then takes the screen).
+# True once the manager gives the work area that the panels leave, which it
+# prints: each edge at the panels' strips, and inside them where the manager
+# has a panel of its own there; with no panels, also where it gives none
+# (the program then takes the screen).
 work_area_left() {
-    local given
+    local given x y width height side edge at leaves
     given=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d' ' -f1-4)
-    [ "$given" = "$area" ] && return 0
-    [ -z "$given" ] && [ ${#panels[@]} -eq 0 ] && return 0
-    echo "the work area is ${given:-not given}"
-    return 1
+    if [ -z "$given" ]; then
+        [ ${#panels[@]} -eq 0 ] && { echo "$area"; return 0; }
+        echo "the work area is not given"
+        return 1
+    fi
+    read -r x y width height <<<"$given"
+    # Each edge's distance inwards from the screen's, given and left by the panels.
+    for side in left:"$x":"$area_x" top:"$y":"$area_y" \
+        right:$((-x - width)):$((-area_x - area_width)) bottom:$((-y - height)):$((-area_y - area_height)); do
+        IFS=: read -r edge at leaves <<<"$side"
+        if [[ " $own_edges " == *" $edge "* ]]; then
+            [ "$at" -gt "$leaves" ] && continue
+        else
+            [ "$at" -eq "$leaves" ] && continue
+        fi
+        echo "the work area is $given"
+        return 1
+    done
+    echo "$given"
 }
-wait_until "${manager[0]} to give the work area $area" 10 work_area_left
+wait_until -v area "${manager[0]} to give the work area $area${own_edges:+, less its own panels at the$own_edges}" \
+    10 work_area_left
+read -r area_x area_y area_width area_height <<<"$area"
 
 "$program" &
 app_pid=$!
@@ -99,7 +140,8 @@ check_places() {
         if [ "${off_x#-}" -gt 2 ] || [ "${off_y#-}" -gt 2 ]; then
             fail "under ${manager[0]} the $1's frame stood at $x,$y (${width}x$height)," \
                 "$off_x,$off_y px off its place on the work area $area; its places from its" \
-                "first map on: ${places//$'\n'/, }"
+                "first map on: ${places//$'\n'/, }; the window's hints and frame now:" \
+                "$(xprop -id "$2" WM_NORMAL_HINTS _NET_FRAME_EXTENTS | grep -E 'gravity|EXTENTS' | tr -s '\n\t' '  ')"
         fi
     done <<<"$places"
     echo "under ${manager[0]} the $1's frame stood at its place on the work area $area" \

@@ -517,11 +517,19 @@ start_accessibility_bus() {
 }
 
 # True once a window manager has taken the screen; 99 once process $1 (the
-# one that was to take it) has ended.
+# one that was to take it) has ended. Each look ends after 5 seconds: a
+# manager that hangs as it starts, holding the X server, would otherwise
+# keep the look waiting for ever.
 manager_on_screen() {
-    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return 0
+    local check status=0
+    check=$(timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || status=$?
+    [[ $check == *"window id"* ]] && return 0
     kill -0 "$1" 2>/dev/null || { echo "the window manager ended"; return 99; }
-    echo "no _NET_SUPPORTING_WM_CHECK on the root window"
+    if [ "$status" -eq 124 ]; then
+        echo "the X server did not answer within 5 s"
+    else
+        echo "no _NET_SUPPORTING_WM_CHECK on the root window"
+    fi
     return 1
 }
 
@@ -663,14 +671,16 @@ stop_window_manager_and_bus() {
     wm_bus_pid=
 }
 
-# Prints the X display number that weston (process $2) wrote into its log $1
-# for XWayland; 99 once weston has ended.
+# Prints the X display number that the Wayland compositor (process $2, weston
+# or GNOME Shell) wrote into its log $1 for its XWayland; 99 once the
+# compositor has ended.
 xwayland_display_in() {
     local number
-    number=$(sed -n 's/.*xserver listening on display :\([0-9]*\).*/\1/p' "$1" 2>/dev/null)
+    number=$(sed -n -e 's/.*xserver listening on display :\([0-9]*\).*/\1/p' \
+        -e 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$1" 2>/dev/null | head -n 1)
     [ -z "$number" ] || { echo "$number"; return 0; }
-    kill -0 "$2" 2>/dev/null || { echo "weston ended: $(tail -n 5 "$1" 2>/dev/null)"; return 99; }
-    echo "no X display in weston's log yet"
+    kill -0 "$2" 2>/dev/null || { echo "the compositor ended: $(tail -n 5 "$1" 2>/dev/null)"; return 99; }
+    echo "no X display in the compositor's log yet"
     return 1
 }
 
@@ -706,6 +716,84 @@ start_weston() {
 stop_weston() {
     [ -z "${weston_pid:-}" ] || { kill "$weston_pid" && wait "$weston_pid"; }
     weston_pid=
+    x11_server_stopped
+}
+
+# The key that GNOME Shell's Xwayland takes from its clients, which mutter
+# writes in the runtime folder; none yet where it has not written it.
+# Reads XDG_RUNTIME_DIR.
+xwayland_key_of_gnome_shell() {
+    local key
+    for key in "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*; do
+        [ -s "$key" ] && { echo "$key"; return 0; }
+    done
+    echo "no .mutter-Xwaylandauth.* in $XDG_RUNTIME_DIR yet"
+    return 1
+}
+
+# True once GNOME Shell (process $2) has written into its log $1 that it
+# has started; 99 once it has ended.
+gnome_shell_started() {
+    grep -q 'GNOME Shell started at' "$1" 2>/dev/null && return 0
+    kill -0 "$2" 2>/dev/null || { echo "GNOME Shell ended: $(tail -n 5 "$1" 2>/dev/null)"; return 99; }
+    echo "GNOME Shell has not said that it started"
+    return 1
+}
+
+# True once GNOME Shell's overview is hidden; hides it where it is shown.
+gnome_shell_overview_hidden() {
+    local shown
+    shown=$(gdbus call --session --timeout 5 --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive 2>&1)
+    [ "$shown" = "(<false>,)" ] && return 0
+    [ "$shown" != "(<true>,)" ] ||
+        gdbus call --session --timeout 5 --dest org.gnome.Shell --object-path /org/gnome/Shell \
+            --method org.freedesktop.DBus.Properties.Set org.gnome.Shell OverviewActive '<false>' \
+            >/dev/null 2>&1
+    echo "the overview: $shown"
+    return 1
+}
+
+# GNOME Shell as GNOME's session runs it, in the session bus: the window
+# manager of the X display (with --x11), or the display server itself (with
+# --wayland; "gnome-shell --headless --wayland --virtual-monitor 1366x768",
+# on a monitor with no screen behind it), whose Xwayland the script's X
+# clients then use. Starts its command line, with its log in $work, and
+# waits (up to 30 seconds each) for Xwayland's display and key where on
+# Wayland, for the shell to manage the X screen and to have started, and
+# for its overview, which it opens at start, to be hidden, as launching a
+# program from its dash hides it. On Wayland exports DISPLAY, XAUTHORITY
+# (Xwayland's) and QT_QPA_PLATFORM (xcb). stop_gnome_shell ends it.
+# Reads work and XDG_RUNTIME_DIR; sets wm_pid.
+start_gnome_shell() {
+    local number key on_wayland=''
+    [[ " $* " != *" --wayland "* ]] || on_wayland=yes
+    [ -z "$on_wayland" ] || x11_server_starting
+    "$@" >"$work/gnome-shell.log" 2>&1 &
+    wm_pid=$!
+    if [ -n "$on_wayland" ]; then
+        wait_until -v number "$1 to give its Xwayland's display" 30 \
+            xwayland_display_in "$work/gnome-shell.log" "$wm_pid"
+        x11_server_listening
+        wait_until -v key "$1 to write its Xwayland's key" 30 xwayland_key_of_gnome_shell
+        export DISPLAY=":$number" XAUTHORITY=$key QT_QPA_PLATFORM=xcb
+    fi
+    wait_until "$1 to take the X screen" 30 manager_on_screen "$wm_pid"
+    wait_until "$1 to start" 30 gnome_shell_started "$work/gnome-shell.log" "$wm_pid"
+    wait_until "$1 to hide its overview" 10 gnome_shell_overview_hidden
+    [ -z "$on_wayland" ] || settle_test_keyboard
+}
+# Ends GNOME Shell; one that has hung as it starts takes no TERM, and is
+# killed once it has not ended within 10 seconds. On Wayland Xwayland's
+# socket goes with the shell; only then may the socket folder go.
+# Reads and clears wm_pid.
+stop_gnome_shell() {
+    if [ -n "${wm_pid:-}" ]; then
+        kill "$wm_pid" 2>/dev/null || true
+        timeout 10 tail -s 0.05 --pid="$wm_pid" -f /dev/null || kill -9 "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+        wm_pid=
+    fi
     x11_server_stopped
 }
 
