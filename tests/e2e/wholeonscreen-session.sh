@@ -22,7 +22,7 @@ xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t14
 "$panel" bottom 66 >"$work/panel" &
 panel_shown() {
     local id
-    read -r id <"$work/panel" 2>/dev/null || { echo "no panel yet"; return 1; }
+    read -r id 2>/dev/null <"$work/panel" || { echo "no panel yet"; return 1; }
     viewable "$id"
 }
 wait_until "the panel to be mapped" 10 panel_shown
