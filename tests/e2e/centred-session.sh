@@ -35,12 +35,6 @@ fi
 events=$work/root-events
 watch_root_windows "$events"
 
-# True once the panel whose id file $1 holds is mapped.
-panel_shown() {
-    local id
-    read -r id 2>/dev/null <"$1" || { echo "no panel yet"; return 1; }
-    viewable "$id"
-}
 # The panels come first, each mapped before the manager starts, which takes
 # them as it takes the windows of a session it joins: openbox may leave one
 # mapped while it starts unmapped. (On Wayland the shell is already there.)
@@ -62,8 +56,7 @@ for edge_thickness in "${panels[@]}"; do
         bottom) area_height=$((area_height - thickness)) ;;
         *) fail "no edge \"${edge_thickness%:*}\" for a panel" ;;
     esac
-    "$panel" "${edge_thickness%:*}" "$thickness" >"$work/panel-$edge_thickness" &
-    wait_until "the panel $edge_thickness to be mapped" 10 panel_shown "$work/panel-$edge_thickness"
+    start_dock_panel "$panel" "${edge_thickness%:*}" "$thickness"
 done
 if [ "${manager[0]}" = gnome-shell ]; then
     [ -n "$on_wayland" ] || start_gnome_shell "${manager[@]}"
@@ -119,22 +112,11 @@ off_from_place() {
 # Checks every place that the frame of window $2, the screen named $1, took
 # from its first map on.
 check_places() {
-    local places frame window_width window_height x y width height off_x off_y
+    local places x y width height off_x off_y
     root_watch_caught_up "$events"
-    frame=$(top_level_of "$2")
     places=$(frame_places_from_map "$events" "$2")
     [ -n "$places" ] || fail "under ${manager[0]} no frame of the $1 was seen mapped"
-    read -r window_width window_height < <(xwininfo -id "$2" |
-        awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
     while read -r x y width height; do
-        # A frame no bigger than the window does not hold it yet: KWin maps
-        # its frame at 1x1, and mutter at the window's own size, before
-        # either sizes it round the window. (With no manager the window is
-        # its own frame.)
-        if [ "$frame" != "$2" ] && [ "$width" -le "$window_width" ] &&
-            [ "$height" -le "$window_height" ]; then
-            continue
-        fi
         off_x=$(off_from_place "$x" "$width" "$area_x" "$area_width")
         off_y=$(off_from_place "$y" "$height" "$area_y" "$area_height")
         if [ "${off_x#-}" -gt 2 ] || [ "${off_y#-}" -gt 2 ]; then

@@ -88,7 +88,7 @@ painted() {
 under_window() {
     local left top width height
     read -r left top < <(window_origin "$1")
-    read -r width height < <(xwininfo -id "$1" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
+    read -r width height < <(window_size "$1")
     convert "$2" -crop "${width}x${height}+$left+$top" +repage "$3"
 }
 
@@ -120,7 +120,7 @@ holds_at_most() {
 # its own back.
 only_image_of() {
     local width height
-    read -r width height < <(xwininfo -id "$1" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
+    read -r width height < <(window_size "$1")
     wait_until "the program to hold no more images than the ${width}x$height screen it shows" 30 \
         holds_at_most "$1" $((width * height * 4))
 }

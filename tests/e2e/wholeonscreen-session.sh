@@ -19,13 +19,7 @@ xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t14
     fail "could not set the desktop's scale"
 # Plasma's panel at 150 %: 44 of its pixels, 66 of the screen's. It is
 # mapped before the manager starts, which takes it as a session's.
-"$panel" bottom 66 >"$work/panel" &
-panel_shown() {
-    local id
-    read -r id 2>/dev/null <"$work/panel" || { echo "no panel yet"; return 1; }
-    viewable "$id"
-}
-wait_until "the panel to be mapped" 10 panel_shown
+start_dock_panel "$panel" bottom 66
 start_window_manager "${manager[@]}"
 area_width=1366 area_height=702
 work_area_left() {
@@ -47,13 +41,11 @@ designed_width=692
 # first map on, at the size the program asked for, and sets control_scale
 # for clicks on it.
 check_whole() {
-    local places frame width height asked_width asked_height increment x y frame_width frame_height
+    local places width height asked_width asked_height increment x y frame_width frame_height
     root_watch_caught_up "$events"
-    frame=$(top_level_of "$2")
     places=$(frame_places_from_map "$events" "$2")
     [ -n "$places" ] || fail "under ${manager[0]} no frame of the $1 was seen mapped"
-    read -r width height < <(xwininfo -id "$2" |
-        awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
+    read -r width height < <(window_size "$2")
     # Qt asks for the size and, on a display whose pixels are not a whole
     # number of its own, for steps of 2 in it, which a manager may keep to.
     read -r asked_width asked_height increment < <(xprop -id "$2" WM_NORMAL_HINTS | awk '
@@ -68,12 +60,6 @@ check_whole() {
             "its first map on: ${places//$'\n'/, }"
     fi
     while read -r x y frame_width frame_height; do
-        # A frame no bigger than the window does not hold it yet (KWin maps
-        # its frame at 1x1 first).
-        if [ "$frame" != "$2" ] && [ "$frame_width" -le "$width" ] &&
-            [ "$frame_height" -le "$height" ]; then
-            continue
-        fi
         if [ "$x" -lt 0 ] || [ "$y" -lt 0 ] || [ $((x + frame_width)) -gt "$area_width" ] ||
             [ $((y + frame_height)) -gt "$area_height" ]; then
             fail "under ${manager[0]} the $1's frame stood at $x,$y (${frame_width}x$frame_height)," \

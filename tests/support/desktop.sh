@@ -590,6 +590,11 @@ root_watch_caught_up() {
         root_watch_marked "$1" "$marks" "$root_watch_pid"
 }
 
+# Prints the size of window $1's client area, "WIDTH HEIGHT".
+window_size() {
+    xwininfo -id "$1" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }'
+}
+
 # Prints the root window's child that holds window $1 (its frame, however
 # deep the manager put it; the window itself where none framed it).
 top_level_of() {
@@ -603,14 +608,40 @@ top_level_of() {
     printf '%d\n' "$window"
 }
 
+# Starts the tests' dock panel, program $1, along edge $2 ("bottom"), $3
+# pixels thick, and waits (up to 10 seconds) until it is mapped; it ends
+# with the test's process namespace.
+# Reads work.
+start_dock_panel() {
+    local id_file=$work/panel-$2
+    "$1" "$2" "$3" >"$id_file" &
+    wait_until "the panel along the $2 edge to be mapped" 10 dock_panel_shown "$id_file"
+}
+# True once the panel whose id file $1 holds is mapped.
+dock_panel_shown() {
+    local id
+    read -r id 2>/dev/null <"$1" || { echo "no panel yet"; return 1; }
+    viewable "$id"
+}
+
 # Prints where the frame of window $2 stood, as the watch in file $1 saw it,
 # from its first map on: "X Y WIDTH HEIGHT", its outside edge, once where it
 # was mapped and again at every move or change of size after. The frame is
 # the root window's child that holds window $2 now: the window itself where
-# no manager framed it.
+# no manager framed it. A frame no bigger than the window does not hold it
+# yet, and is left out: KWin maps its frame at 1x1, and mutter at the
+# window's own size, before either sizes it round the window.
 frame_places_from_map() {
-    awk -v frame="$(printf '0x%x' "$(top_level_of "$2")")" '
+    local frame width height
+    frame=$(top_level_of "$2")
+    read -r width height < <(window_size "$2")
+    [ "$frame" != "$2" ] || width=0 height=0
+    awk -v frame="$(printf '0x%x' "$frame")" -v window_width="$width" -v window_height="$height" '
         BEGIN { RS = "" }
+        function holding() {
+            if (outer_width[frame] > window_width || outer_height[frame] > window_height)
+                print place[frame]
+        }
         {
             kind = $1; window = ""
             for (i = 2; i < NF; i++) {
@@ -627,11 +658,13 @@ frame_places_from_map() {
                 }
             }
             if (kind == "CreateNotify" || kind == "ConfigureNotify") {
-                place[window] = x " " y " " (width + 2 * border) " " (height + 2 * border)
-                if (window == frame && mapped) print place[window]
+                outer_width[window] = width + 2 * border
+                outer_height[window] = height + 2 * border
+                place[window] = x " " y " " outer_width[window] " " outer_height[window]
+                if (window == frame && mapped) holding()
             } else if (kind == "MapNotify" && window == frame && !mapped) {
                 mapped = 1
-                print place[window]
+                holding()
             }
         }' "$1"
 }
