@@ -533,24 +533,52 @@ manager_on_screen() {
     return 1
 }
 
+# True once a window manager has taken the screen, or once process $1 (the
+# one that was to take it) has ended, printing "ended" then.
+manager_started_or_ended() {
+    local said status=0
+    said=$(manager_on_screen "$1") || status=$?
+    case $status in
+        0) ;;
+        99) echo ended ;;
+        *) echo "$said"; return "$status" ;;
+    esac
+}
+
 # Starts the window manager given by its command line ("openbox",
 # "xfwm4 --compositor=off") on the display, which frames and places the windows as
 # on a classroom's desktop, and waits (up to 10 seconds) until it manages
-# the screen, so that the first window to map is already its own.
+# the screen, so that the first window to map is already its own. Call it
+# before the program starts: a manager that falls as it starts (GNOME's
+# mutter 43 has died on a segfault there, under load) has then met nothing
+# of the program, and is started once more, saying so on stderr with the
+# last it wrote; a second fall fails the test.
 # stop_window_manager ends it (in an accessible session it ends with the
 # session).
-# Sets wm_pid.
+# Sets wm_pid and wm_log.
 start_window_manager() {
-    local manager=("$@")
-    "${manager[@]}" >/dev/null 2>&1 &
-    wm_pid=$!
-    wait_until "${manager[0]} to take the screen" 10 manager_on_screen "$wm_pid"
+    local manager=("$@") outcome attempt status
+    for attempt in 1 2; do
+        wm_log=$(mktemp)
+        "${manager[@]}" >"$wm_log" 2>&1 &
+        wm_pid=$!
+        wait_until -v outcome "${manager[0]} to take the screen" 10 manager_started_or_ended "$wm_pid"
+        [ "$outcome" = ended ] || return 0
+        status=0
+        wait "$wm_pid" 2>/dev/null || status=$?
+        echo "${manager[0]} ended with status $status as it started (attempt $attempt of 2); its last lines:" >&2
+        tail -n 5 "$wm_log" | sed 's/^/    /' >&2
+        rm -f "$wm_log"
+        wm_pid='' wm_log=''
+    done
+    fail "${manager[0]} ended twice as it started, before it took the screen"
 }
-# Reads and clears wm_pid.
+# Reads and clears wm_pid and wm_log.
 stop_window_manager() {
     [ -n "${wm_pid:-}" ] || return 0
     { kill "$wm_pid" && wait "$wm_pid"; } 2>/dev/null || true
-    wm_pid=
+    rm -f "${wm_log:-}"
+    wm_pid='' wm_log=''
 }
 
 # The windows on the screen as the X server tells of them, from before a
