@@ -555,30 +555,34 @@ manager_started_or_ended() {
 # last it wrote; a second fall fails the test.
 # stop_window_manager ends it (in an accessible session it ends with the
 # session).
-# Sets wm_pid and wm_log.
+# Sets wm_pid.
 start_window_manager() {
-    local manager=("$@") outcome attempt status
+    local manager=("$@") log outcome attempt status
     for attempt in 1 2; do
-        wm_log=$(mktemp)
-        "${manager[@]}" >"$wm_log" 2>&1 &
+        log=$(mktemp)
+        "${manager[@]}" >"$log" 2>&1 &
         wm_pid=$!
         wait_until -v outcome "${manager[0]} to take the screen" 10 manager_started_or_ended "$wm_pid"
-        [ "$outcome" = ended ] || return 0
+        if [ "$outcome" != ended ]; then
+            # What it writes from now on is not read: the file goes now,
+            # whoever ends the manager.
+            rm -f "$log"
+            return 0
+        fi
         status=0
         wait "$wm_pid" 2>/dev/null || status=$?
         echo "${manager[0]} ended with status $status as it started (attempt $attempt of 2); its last lines:" >&2
-        tail -n 5 "$wm_log" | sed 's/^/    /' >&2
-        rm -f "$wm_log"
-        wm_pid='' wm_log=''
+        tail -n 5 "$log" | sed 's/^/    /' >&2
+        rm -f "$log"
+        wm_pid=
     done
     fail "${manager[0]} ended twice as it started, before it took the screen"
 }
-# Reads and clears wm_pid and wm_log.
+# Reads and clears wm_pid.
 stop_window_manager() {
     [ -n "${wm_pid:-}" ] || return 0
     { kill "$wm_pid" && wait "$wm_pid"; } 2>/dev/null || true
-    rm -f "${wm_log:-}"
-    wm_pid='' wm_log=''
+    wm_pid=
 }
 
 # The windows on the screen as the X server tells of them, from before a
