@@ -40,8 +40,7 @@ watch_root_windows "$events"
 # mapped while it starts unmapped. (On Wayland the shell is already there.)
 # The work area is the screen less each panel's strip, and less the
 # manager's own panels, as thick as the manager says.
-read -r area_width area_height < <(xwininfo -root |
-    awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
+read -r area_width area_height < <(window_size root)
 area_x=0 area_y=0 own_edges=''
 for edge_thickness in "${panels[@]}"; do
     thickness=${edge_thickness#*:}
@@ -70,7 +69,7 @@ area="$area_x $area_y $area_width $area_height"
 # (the program then takes the screen).
 work_area_left() {
     local given x y width height side edge at leaves
-    given=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d' ' -f1-4)
+    given=$(work_area_given)
     if [ -z "$given" ]; then
         [ ${#panels[@]} -eq 0 ] && { echo "$area"; return 0; }
         echo "the work area is not given"

@@ -24,7 +24,7 @@ start_window_manager "${manager[@]}"
 area_width=1366 area_height=702
 work_area_left() {
     local given
-    given=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d' ' -f1-4)
+    given=$(work_area_given)
     [ "$given" = "0 0 $area_width $area_height" ] && return 0
     echo "the work area is ${given:-not given}"
     return 1

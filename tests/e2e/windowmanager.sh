@@ -103,7 +103,9 @@ maximized() {
 }
 # Prints window $1's client size, "WIDTHxHEIGHT".
 client_size() {
-    xwininfo -id "$1" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }'
+    local width height
+    read -r width height < <(window_size "$1")
+    echo "${width}x$height"
 }
 # Succeeds once window $1's client size is $2; otherwise prints it.
 sized() {

@@ -342,11 +342,12 @@ window_at() {
 # last_input and last_input_window.
 click_control() {
     local window=$1 place=${control_places["$2 $3"]:-} x y width height aim origin
-    local scale=${control_scale:-1/1}
+    local scale=${control_scale:-1/1} actual designed
+    actual=${scale%/*} designed=${scale#*/}
     [ -n "$place" ] || fail "no control $3 on $2 in the control places"
     read -r x y width height <<<"$place"
-    x=$((x * ${scale%/*} / ${scale#*/})) y=$((y * ${scale%/*} / ${scale#*/}))
-    width=$((width * ${scale%/*} / ${scale#*/})) height=$((height * ${scale%/*} / ${scale#*/}))
+    x=$((x * actual / designed)) y=$((y * actual / designed))
+    width=$((width * actual / designed)) height=$((height * actual / designed))
     case ${4:-} in
         '') x=$((x + width / 2)) ;;
         left) x=$((x + height / 3)) ;;
@@ -622,9 +623,18 @@ root_watch_caught_up() {
         root_watch_marked "$1" "$marks" "$root_watch_pid"
 }
 
-# Prints the size of window $1's client area, "WIDTH HEIGHT".
+# Prints the size of window $1's client area, "WIDTH HEIGHT"; with "root",
+# the screen's.
 window_size() {
-    xwininfo -id "$1" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }'
+    local which=(-id "$1")
+    [ "$1" != root ] || which=(-root)
+    xwininfo "${which[@]}" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }'
+}
+
+# Prints the work area that the window manager gives on the root window,
+# "X Y WIDTH HEIGHT" (its first desktop's); nothing where it gives none.
+work_area_given() {
+    xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d' ' -f1-4
 }
 
 # Prints the root window's child that holds window $1 (its frame, however
