@@ -626,9 +626,9 @@ root_watch_caught_up() {
 # Prints the size of window $1's client area, "WIDTH HEIGHT"; with "root",
 # the screen's.
 window_size() {
-    local which=(-id "$1")
-    [ "$1" != root ] || which=(-root)
-    xwininfo "${which[@]}" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }'
+    local xwininfo_args=(-id "$1")
+    [ "$1" != root ] || xwininfo_args=(-root)
+    xwininfo "${xwininfo_args[@]}" | awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }'
 }
 
 # Prints the work area that the window manager gives on the root window,
